@@ -21,8 +21,11 @@
 // B, 1 and 01 per class; a configuration of one reaction in the vapor phase
 // over 1,000, 2,000 and 4,000 components the time per component, each with a
 // stoichiometry record; and a reaction model's check of a configuration of
-// 250 to 2,000 reactions, alone, the time per reaction. Refusing them costs
-// about what giving valid ones costs: the same configuration at 1,000 and
+// 250 to 2,000 reactions, alone, the time per reaction, and so RXNLIST's row
+// check, each position naming a reaction of RXNSET; an electrolyte flash
+// over a chemistry of as many salt reactions, its NSRXN refused, the time
+// per reaction. Refusing them costs about what giving valid ones costs: the
+// same configuration at 1,000 and
 // 2,000 reactions, each value refused, against each value valid. A port's set of a polymer stream is
 // checked against every element the rows read of it: a stream of 100, 200,
 // 400 and 800 segments, a port's segments given all but one, gives the time
@@ -47,8 +50,10 @@
 #include "compare.h"
 #include "frame/create.h"
 #include "kz_journal.h"
+#include "kz_refs.h"
 #include "reactions/listed_reactions.h"
 #include "set_up.h"
+#include "types/checked_values.h"
 #include "types/material_ports.h"
 #include "types/solid_port.h"
 
@@ -262,6 +267,72 @@ double CheckOfListedReactions(int count) {
   }
   Journal::Clear();
   return least;
+}
+
+// RXNLIST's row check alone (types/checked_values.h), over a configuration
+// of `count` reactions, each at its position, set up untimed: the processor
+// seconds of one check, the least of five.
+double CheckOfTheReactionList(int count) {
+  std::vector<std::pair<std::string, std::string>> values = Reactions(count, nullptr);
+  for (int k = 1; k <= count; ++k) values.emplace_back("RXNLIST(" + std::to_string(k) + ")", "R" + std::to_string(k));
+  Settings settings{2};
+  settings.values = std::move(values);
+  Flowsheet sheet;
+  KZ_ModelType* instance = nullptr;
+  SetUp(sheet, FactoryOf("ZOVRXNCFG"), "E1", settings, &instance);
+  auto& cfg = static_cast<KZ_ZOVRXNBASECFG&>(*instance);
+  MemberRow row;
+  row.name = "RXNLIST";
+  ApplyAttribute(row, OfMember<&KZ_ZOVRXNBASECFG::RXNSET>{"RXNSET"});
+  double least = 0;
+  for (int run = 0; run < 5; ++run) {
+    Assigner a(cfg, 0, 0);
+    const double start = ProcessorSeconds();
+    CheckValues<&KZ_ZOVRXNBASECFG::RXNLIST, Dimension<&KZ_ZOVRXNBASECFG::KZ_RXNLIST_SET1>, nullptr, true>(&cfg, row, a);
+    const double taken = ProcessorSeconds() - start;
+    if (run == 0 || taken < least) least = taken;
+  }
+  Journal::Clear();
+  return least;
+}
+
+// An electrolyte flash over a chemistry of `count` reactions S -> B + C of
+// type "Salt" but the last, its NSRXN given all of them, which it refuses
+// and builds on none in their place: the local salt reactions, all but the
+// last, lack their salt phases, whose statements each salt phase's start
+// skips. The chemistry and the flash are given their values untimed; the
+// processor seconds of the flash's set-up.
+double SaltReactionsOfARefusedNsrxn(int count) {
+  Flowsheet sheet;
+  KZ_ModelType* chemistry = sheet.AddStructure("Chemistry.E1", FactoryOf("CHEMISTRY")());
+  KZ_ModelType* flash = sheet.Add("F", FactoryOf("PROPS_EFLASH")());
+  const std::vector<std::string> components = {"B", "C", "S"};
+  sheet.SetComponents(chemistry, components);
+  sheet.SetComponents(flash, components);
+  sheet.Link(chemistry);
+  sheet.Link(flash);
+  std::string reactions;
+  for (int k = 1; k <= count; ++k) reactions += (k > 1 ? "," : "") + std::to_string(k);
+  std::vector<std::pair<std::string, std::string>> values = {{"NRXN", reactions},  {"NSRXN", reactions},
+                                                             {"CTYPE(B)", "Ion"},  {"CTYPE(C)", "Ion"},
+                                                             {"CTYPE(S)", "Salt"}, {"CSALT(S)", "1"}};
+  for (int k = 1; k <= count; ++k) {
+    const std::string r = std::to_string(k);
+    if (k < count) values.emplace_back("RXN_TYPE(" + r + ")", "Salt");
+    values.insert(values.end(), {{"REAC(" + r + ")", "S"},
+                                 {"PROD(" + r + ")", "B,C"},
+                                 {"STOIC(" + r + ",S)", "-1"},
+                                 {"STOIC(" + r + ",B)", "1"},
+                                 {"STOIC(" + r + ",C)", "1"}});
+  }
+  for (const auto& [path, value] : values) sheet.SetValue(chemistry, path, value);
+  sheet.SetValue(flash, "CHEMISTRYNAME", "Chemistry.E1");
+  const double start = ProcessorSeconds();
+  sheet.SetUp(flash);
+  const double taken = ProcessorSeconds() - start;
+  HostLinks::Clear();
+  Journal::Clear();
+  return taken;
 }
 
 // The process's resident memory now and at its peak since the peak was last
@@ -486,6 +557,8 @@ void RegisterGrowth() {
   RegisterDoubling("element refusing a set", ElementsRefusingASet);
   RegisterDoubling("class of a reaction configuration over A, B, 1 and 01", ClassesOverNamesOfOneNumber);
   RegisterDoubling("reaction in the check of a configuration's listed reactions", CheckOfListedReactions);
+  RegisterDoubling("reaction in RXNLIST's row check", CheckOfTheReactionList);
+  RegisterDoubling("salt reaction of an electrolyte flash over a refused NSRXN", SaltReactionsOfARefusedNsrxn);
   // A configuration's components, 1,000 to 4,000 (100 to 400 once).
   const std::vector<int> components = Once() ? std::vector<int>{100, 200, 400} : std::vector<int>{1000, 2000, 4000};
   RegisterDoubling("component of a reaction's phase", ComponentsOfAReactionsPhase, components);

@@ -14,6 +14,7 @@
 // one message of the fault.
 #pragma once
 #include <cmath>
+#include <optional>
 
 #include "frame/value_helpers.h"
 #include "properties/chemistry.h"
@@ -212,11 +213,15 @@ void EflashSaltStart(M& m, Assigner& a, SkippedData& skipped) {
   constexpr int s = M::kBound ? 2 : 0;
   // The element of a salt-phase array for a local salt reaction: missing
   // while SetDims has yet to bind it, or reported when the chemistry's
-  // NSRXN lacks the reaction.
+  // NSRXN lacks the reaction. That set is read once, where an element is
+  // first missing: a value refused is compared whole with the host's at
+  // each read.
+  std::optional<KZ_SetValue> chemistrySalts;
   auto saltElement = [&](auto& array, int r, auto... component) {
     auto* element = Element(array, r, component...);
-    if (!element && !(a.Val((*m.CHEM).NSRXN) >= r))
-      skipped.Note("local salt reaction %d is not in the chemistry's NSRXN", r);
+    if (element) return element;
+    if (!chemistrySalts) chemistrySalts.emplace(a.Val((*m.CHEM).NSRXN));
+    if (!(*chemistrySalts >= r)) skipped.Note("local salt reaction %d is not in the chemistry's NSRXN", r);
     return element;
   };
   ForEachNumber(a.Val(m.NSRXN), [&](KZ_IntegerSetIter& r) {

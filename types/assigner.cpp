@@ -218,13 +218,18 @@ void Assigner::Await(Pending&& pending) {
 
 bool Assigner::TextWithin(KZ_VarParamProp& value, const char* name, const YWValue& within, const char* what,
                           const char* holder, const YWValue& before) {
+  if (within >= dynamic_cast<const KZ_STRINGPARAMETER&>(value).v()) return true;
+  RefuseTextOutside(value, name, what, holder, before);
+  return false;
+}
+
+void Assigner::RefuseTextOutside(KZ_VarParamProp& value, const char* name, const char* what, const char* holder,
+                                 const YWValue& before) {
   const auto& text = dynamic_cast<const KZ_STRINGPARAMETER&>(value);
-  if (within >= text.v()) return true;
   if (what)
     Refuse(value, before, "%s is \"%s\", which is none of the %s", name, Shown(text.v()).text, what);
   else
     Refuse(value, before, "%s is \"%s\", which %s does not hold", name, Shown(text.v()).text, holder);
-  return false;
 }
 
 bool Assigner::WithinBounds(KZ_VarParamProp& value, const char* name, const char* verb, int number,

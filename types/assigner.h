@@ -244,6 +244,10 @@ class Assigner {
   // refused, the member holding `before` again.
   TAVRELO_API bool TextWithin(KZ_VarParamProp& value, const char* name, const YWValue& within, const char* what,
                               const char* holder, const YWValue& before);
+  // Refuses the text `value` named `name` as TextWithin refuses one outside
+  // `within`, for a check that looked it up by itself.
+  TAVRELO_API void RefuseTextOutside(KZ_VarParamProp& value, const char* name, const char* what, const char* holder,
+                                     const YWValue& before);
   // A count that holds its type's default outside `bounds`, or a text that
   // holds its type's default outside `within`: none is given yet, and the
   // type's statements give it one; should the host keep a value of the

@@ -27,6 +27,7 @@
 //                 "RXNSET holds 10001 elements, above the limit of 10000 elements for any range"
 //   a port        "IN_F's component list (C) shares no component with its holder's (A, B): nothing flows in" (a note)
 #pragma once
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <type_traits>
@@ -36,6 +37,7 @@
 #include "types/call_arguments.h"
 #include "types/counted_range.h"
 #include "types/member_list.h"
+#include "types/name_set.h"
 
 // The class of the values a member holds decides its check at compile time.
 template <class Class>
@@ -150,6 +152,18 @@ bool RefusedBeyondRange(Class& value, const YWValue& held, const Named& named, c
   return true;
 }
 
+// What holds the names a value of `owner` may hold, where `row` gives no
+// Among list, as a refusal names it: a set whose value given was refused
+// holds only those the owner builds on, which `words` then tells.
+inline constexpr std::size_t kHolderLength = 128;
+template <class Owner>
+const char* HolderOf(Owner& owner, const MemberRow& row, char (&words)[kHolderLength]) {
+  if (!row.ofMember) return "the component list";
+  if (!refused_values::Holds(row.ofMemberSet(&owner))) return row.ofMember;
+  std::snprintf(words, kHolderLength, "%s, its value given refused,", row.ofMember);
+  return words;
+}
+
 // Checks `value`, a value of `owner`, against `row`, whose Among list is
 // `among` (null where it has none); one outside is refused, and
 // `typeDefault` stands for its type's default. `name` is the row's, or null
@@ -164,14 +178,8 @@ template <class Class, class Owner>
 void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const char* name, Class& value,
                 const YWValue& typeDefault, Assigner& a, BoundsCopy<Class>* bounds = nullptr) {
   auto named = [&] { return name ? Shown(name) : MemberPath(value, &owner); };
-  // What holds the names a value may hold, where no Among list does: a set
-  // whose value given was refused holds only those the owner builds on.
-  const char* holder = row.ofMember ? row.ofMember : "the component list";
-  char refusedHolder[128];
-  if (row.ofMember && refused_values::Holds(row.ofMemberSet(&owner))) {
-    std::snprintf(refusedHolder, sizeof refusedHolder, "%s, its value given refused,", row.ofMember);
-    holder = refusedHolder;
-  }
+  char refusedHolder[kHolderLength];
+  const char* holder = HolderOf(owner, row, refusedHolder);
   if constexpr (kNamesChecked<Class>) {
     if (row.anyNames) {
       RefusedBeyondRange(value, refused_values::Of(value), named, typeDefault, a);
@@ -233,6 +241,46 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
   }
 }
 
+// The texts of an array whose row names another member's set (KZ_OF), each
+// checked as CheckValue checks one: the set's names are gathered once, at
+// the first text given, so that each text costs one look-up, not a pass over
+// the set. Where no memory could be had for them, the set-up fails, and no
+// text is refused.
+template <class Class, class Owner>
+class TextsOfMember {
+ public:
+  TextsOfMember(Owner& owner, const MemberRow& row) : owner_(owner), row_(row) {}
+  TextsOfMember(const TextsOfMember&) = delete;
+  TextsOfMember& operator=(const TextsOfMember&) = delete;
+
+  void Check(Class& text, Assigner& a) {
+    // The type's own, which its statements answer for; an empty one names none yet.
+    if (text.IsDefaultAssignment() || !*text.v() || !Gathered() || names_.Holds(text.v())) return;
+    a.RefuseTextOutside(text, MemberPath(text, &owner_).text, nullptr, holder_, Assigner::TypeDefault<Class>());
+  }
+
+ private:
+  bool Gathered() {
+    if (gathered_ != Gathering::kNotYet) return gathered_ == Gathering::kDone;
+    gathered_ = Gathering::kDone;
+    KZ_StringSetIter name(refused_values::Of(row_.ofMemberSet(&owner_)));
+    while (gathered_ == Gathering::kDone && name.Next())
+      if (!names_.Add(name.v())) gathered_ = Gathering::kNoMemory;
+    if (gathered_ == Gathering::kNoMemory)
+      Fail(owner_, "no memory to check the names of %s against %s", row_.name, row_.ofMember);
+    holder_ = HolderOf(owner_, row_, refusedHolder_);
+    return gathered_ == Gathering::kDone;
+  }
+
+  enum class Gathering { kNotYet, kDone, kNoMemory };
+  Owner& owner_;
+  const MemberRow& row_;
+  Gathering gathered_ = Gathering::kNotYet;
+  NameSet names_;
+  char refusedHolder_[kHolderLength];
+  const char* holder_ = nullptr;
+};
+
 // Whether an array's elements are made as the class of the values they hold,
 // as an own array's are, rather than as references to them.
 template <class Array>
@@ -251,7 +299,7 @@ struct CheckedClassOf<nullptr, Element> {
   using type = Element;
 };
 
-template <auto Member, class Dimensions, auto Field>
+template <auto Member, class Dimensions, auto Field, bool OfMember>
 void CheckValues(void* self, const MemberRow& row, Assigner& a) {
   using Type = typename PointerToMember<decltype(Member)>::Type;
   using Element = typename ValueClassOf<Type>::type;
@@ -279,6 +327,12 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
         return nullptr;
       }
     };
+    if constexpr (OfMember && kTextChecked<Class> && Field == nullptr) {
+      TextsOfMember<Class, std::remove_reference_t<decltype(owner)>> texts(owner, row);
+      auto checkText = [&](KZ_Type& element) { texts.Check(static_cast<Class&>(element), a); };
+      return EachElement(owner, owner.*Member, Dimensions{}, typename ArrayShape<Type>::type{}, row.checkedAtLastIndex,
+                         checkText);
+    }
     auto check = [&](KZ_Type& element) {
       Element& held = static_cast<Element&>(element);
       if constexpr (Field == nullptr) {
@@ -296,10 +350,10 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
   }
 }
 
-template <auto Member, class Dimensions>
+template <auto Member, class Dimensions, bool OfMember>
 void CheckElementsMadeSince(void* self, const MemberRow& row, Assigner& a, unsigned long long since) {
   const auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
-  if ((owner.*Member).LastMade() > since) CheckValues<Member, Dimensions, nullptr>(self, row, a);
+  if ((owner.*Member).LastMade() > since) CheckValues<Member, Dimensions, nullptr, OfMember>(self, row, a);
 }
 
 // A value that no run of the statements derived or read is none of the

@@ -80,12 +80,13 @@ struct MemberRow;
 // reaches, or each element of an array over the sets `Dimensions` names (or
 // the member `Field` of each, where the elements are records); one outside
 // is refused through the assigner (defined in types/checked_values.h).
-template <auto Member, class Dimensions, auto Field>
+// `OfMember`: the row's check is KZ_OF's.
+template <auto Member, class Dimensions, auto Field, bool OfMember = false>
 void CheckValues(void* self, const MemberRow& row, Assigner& a);
 // Checks the elements of the array `Member` of `self` once more, as
 // CheckValues does, where the array made one since `since` (ElementsMade,
 // frame/arrays.h) (defined in types/checked_values.h).
-template <auto Member, class Dimensions>
+template <auto Member, class Dimensions, bool OfMember = false>
 void CheckElementsMadeSince(void* self, const MemberRow& row, Assigner& a, unsigned long long since);
 // Checks that the component list of the port `Member` of `self` shares a
 // component with its holder's (defined in types/checked_values.h).
@@ -630,10 +631,11 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
     static_assert(!std::is_base_of_v<KZ_Matrix, Type> || !std::is_same_v<Dimensions, Dimension<>>,
                   "a check on an array checks its elements over the sets of its KZ_DIM (member_list.h)");
     constexpr bool ofRecords = !std::is_same_v<decltype(RecordFieldOf<Attributes...>::value), const std::nullptr_t>;
-    row.check = &CheckValues<Member, Dimensions, RecordFieldOf<Attributes...>::value>;
+    constexpr bool ofMember = (kOfMember<Attributes> || ...);
+    row.check = &CheckValues<Member, Dimensions, RecordFieldOf<Attributes...>::value, ofMember>;
     row.ofRecords = ofRecords;
     if constexpr (!ofRecords && !std::is_same_v<Dimensions, Dimension<>> && !std::is_base_of_v<KZ_ExternalBase, Type>)
-      row.checkMadeSince = &CheckElementsMadeSince<Member, Dimensions>;
+      row.checkMadeSince = &CheckElementsMadeSince<Member, Dimensions, ofMember>;
   }
   static_assert(!(std::is_same_v<Attributes, AtLastIndex> || ...) ||
                     ((kCheck<Attributes> || ...) && std::is_base_of_v<KZ_Matrix, Type>),
