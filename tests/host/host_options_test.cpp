@@ -3,7 +3,8 @@
 // makes the element of an index outside its sets, the host's arrays and the
 // sibling's alike, and the next change of its sets takes it away again;
 // under trees-first every tree, the global structures' and the instance's,
-// is dimensioned and assigned before any SetUpEquations.
+// is dimensioned and assigned before any SetUpEquations; under
+// instance-first the instance is set up before the global structures.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include "kz_array.h"
 #include "kz_flowsheet.h"
 #include "kz_host_options.h"
+#include "kz_journal.h"
 #include "kz_refs.h"
 #include "pellicon.h"
 
@@ -106,35 +108,56 @@ TEST(FindAnyIndex, MakesTheElementOfAnIndexOutsideTheSetsUntilTheSetsChange) {
 // The calls of a set-up, in order: "S1 SetDims", "X SetUpEquations".
 std::vector<std::string> calls;
 
-// A tree the flowsheet sets up, which notes each call it takes.
+// A tree the flowsheet sets up, which notes each call it takes; its
+// assignments give VALUE one.
 template <class Base>
 class Tree : public Base {
  public:
-  explicit Tree(const char* name) : name_(name) {}
+  explicit Tree(const char* name) : name_(name) { VALUE.AddProperty(this, "VALUE", nullptr, KZ_DirNone, false); }
   void SetDims() override { calls.push_back(name_ + " SetDims"); }
-  long ExecuteAssignments(int, int) override {
+  long ExecuteAssignments(int level, int context) override {
     calls.push_back(name_ + " ExecuteAssignments");
+    KZ_Value one(1, context, level, 1);
+    VALUE.Assign(&one);
     return 0;
   }
   int SetUpEquations() override {
     calls.push_back(name_ + " SetUpEquations");
     return Base::SetUpEquations();
   }
+  KZ_INTEGERPARAMETER VALUE;
 
  private:
   std::string name_;
 };
 
-TEST(TreesFirst, DimensionsAndAssignsEveryTreeBeforeAnySetUpEquations) {
-  const std::vector<std::string> oneAfterAnother = {"S1 SetDims", "S1 ExecuteAssignments", "S1 SetUpEquations",
-                                                    "S2 SetDims", "S2 ExecuteAssignments", "S2 SetUpEquations",
-                                                    "X SetDims",  "X ExecuteAssignments",  "X SetUpEquations"};
-  const std::vector<std::string> treesFirst = {
-      "S1 SetDims",           "S1 ExecuteAssignments", "S2 SetDims",        "S2 ExecuteAssignments", "X SetDims",
-      "X ExecuteAssignments", "S1 SetUpEquations",     "S2 SetUpEquations", "X SetUpEquations"};
-  for (const bool first : {false, true}) {
-    SCOPED_TRACE(first ? "trees-first" : "one tree after another");
-    const host::ScopedHostOptions options({.treesFirst = first});
+TEST(SetUpOrder, TreesFirstAssignsEveryTreeBeforeAnyEquationsInstanceFirstSetsUpTheInstanceBeforeTheStructures) {
+  struct Case {
+    const char* what;
+    host::HostOptions options;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"the stand-in's own",
+       {},
+       {"S1 SetDims", "S1 ExecuteAssignments", "S1 SetUpEquations", "S2 SetDims", "S2 ExecuteAssignments",
+        "S2 SetUpEquations", "X SetDims", "X ExecuteAssignments", "X SetUpEquations"}},
+      {"trees-first",
+       {.treesFirst = true},
+       {"S1 SetDims", "S1 ExecuteAssignments", "S2 SetDims", "S2 ExecuteAssignments", "X SetDims",
+        "X ExecuteAssignments", "S1 SetUpEquations", "S2 SetUpEquations", "X SetUpEquations"}},
+      {"instance-first",
+       {.instanceFirst = true},
+       {"X SetDims", "X ExecuteAssignments", "X SetUpEquations", "S1 SetDims", "S1 ExecuteAssignments",
+        "S1 SetUpEquations", "S2 SetDims", "S2 ExecuteAssignments", "S2 SetUpEquations"}},
+      {"trees-first and instance-first",
+       {.treesFirst = true, .instanceFirst = true},
+       {"X SetDims", "X ExecuteAssignments", "S1 SetDims", "S1 ExecuteAssignments", "S2 SetDims",
+        "S2 ExecuteAssignments", "X SetUpEquations", "S1 SetUpEquations", "S2 SetUpEquations"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const host::ScopedHostOptions options(c.options);
     calls.clear();
     Flowsheet sheet;
     // Defined out of the order of their names, which the set-up follows.
@@ -144,7 +167,27 @@ TEST(TreesFirst, DimensionsAndAssignsEveryTreeBeforeAnySetUpEquations) {
     instance->AddRef();
     sheet.Add("X", instance);
     ASSERT_TRUE(sheet.SetUp(instance));
-    EXPECT_EQ(calls, first ? treesFirst : oneAfterAnother);
+    EXPECT_EQ(calls, c.calls);
+    // The last round of assignments is the instance's, whichever tree came
+    // last: its assignment is the first after the round's start.
+    size_t at = sheet.AssignmentsStart();
+    while (at < Journal::Size() && Journal::KindAt(at) != JournalEntry::kAssign) ++at;
+    ASSERT_LT(at, Journal::Size());
+    EXPECT_EQ(Journal::At(at).object, &instance->VALUE);
+  }
+  // Without a structure the instance is set up as the stand-in sets it up,
+  // under every option: the driver's tests run such an input under
+  // find-any-index alone.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + ", the instance alone");
+    const host::ScopedHostOptions options(c.options);
+    calls.clear();
+    Flowsheet sheet;
+    auto* instance = new Tree<KZ_GENERICMODEL>("X");
+    instance->AddRef();
+    sheet.Add("X", instance);
+    ASSERT_TRUE(sheet.SetUp(instance));
+    EXPECT_EQ(calls, (std::vector<std::string>{"X SetDims", "X ExecuteAssignments", "X SetUpEquations"}));
   }
 }
 
