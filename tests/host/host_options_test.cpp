@@ -27,21 +27,31 @@ class Parameters : public Base {
   KZ_Type* NewElement() override { return new (std::nothrow) KZ_REALPARAMETER(true); }
 };
 
-// Arrays of one position over numbers and over names, and of the sibling's
-// two, over both.
+// An array of each shape the platform has over the numbers N and the names
+// NAMES: the host's of one position, the sibling's of two and three.
 class Owner : public KZ_GENERICMODEL {
  public:
   Owner() {
     N.AddProperty(this, "N", nullptr, KZ_DirNone, false);
     NAMES.AddProperty(this, "NAMES", nullptr, KZ_DirNone, false);
-    P.AddProperty(this, "P", nullptr, KZ_DirNone, false);
+    I.AddProperty(this, "I", nullptr, KZ_DirNone, false);
     S.AddProperty(this, "S", nullptr, KZ_DirNone, false);
-    NS.AddProperty(this, "NS", nullptr, KZ_DirNone, false);
+    II.AddProperty(this, "II", nullptr, KZ_DirNone, false);
+    IS.AddProperty(this, "IS", nullptr, KZ_DirNone, false);
+    SI.AddProperty(this, "SI", nullptr, KZ_DirNone, false);
+    SS.AddProperty(this, "SS", nullptr, KZ_DirNone, false);
+    ISS.AddProperty(this, "ISS", nullptr, KZ_DirNone, false);
+    SIS.AddProperty(this, "SIS", nullptr, KZ_DirNone, false);
   }
   void SetDims() override {
-    P.SetDim(N);
+    I.SetDim(N);
     S.SetDim(NAMES);
-    NS.SetDim(N, NAMES);
+    II.SetDim(N, N);
+    IS.SetDim(N, NAMES);
+    SI.SetDim(NAMES, N);
+    SS.SetDim(NAMES, NAMES);
+    ISS.SetDim(N, NAMES, NAMES);
+    SIS.SetDim(NAMES, N, NAMES);
   }
   void Give(KZ_Set& set, const KZ_SetValue& value) {
     KZ_Value tagged(value, 0, 0, 1);
@@ -49,9 +59,14 @@ class Owner : public KZ_GENERICMODEL {
   }
   KZ_INTEGERSET N;
   KZ_STRINGSET NAMES;
-  Parameters<KZ_BASE_I> P;
+  Parameters<KZ_BASE_I> I;
   Parameters<KZ_BASE_S> S;
-  Parameters<KZ_BASE_IS> NS;
+  Parameters<KZ_BASE_II> II;
+  Parameters<KZ_BASE_IS> IS;
+  Parameters<KZ_BASE_SI> SI;
+  Parameters<KZ_BASE_SS> SS;
+  Parameters<KZ_BASE_ISS> ISS;
+  Parameters<KZ_BASE_SIS> SIS;
 };
 
 TEST(FindAnyIndex, MakesTheElementOfAnIndexOutsideTheSetsUntilTheSetsChange) {
@@ -62,19 +77,68 @@ TEST(FindAnyIndex, MakesTheElementOfAnIndexOutsideTheSetsUntilTheSetsChange) {
     std::vector<std::string> index;  // of the element made
     int elements;                    // the sets ask for
   };
+  // N is 1 and 2, NAMES A and B.
   const Case cases[] = {
-      {"a number", [](Owner& m) -> KZ_Matrix& { return m.P; }, [](Owner& m) { return m.P.Find(7); }, {"7"}, 2},
-      {"a name", [](Owner& m) -> KZ_Matrix& { return m.S; }, [](Owner& m) { return m.S.Find("Z"); }, {"Z"}, 2},
-      {"the sibling's, a number outside",
-       [](Owner& m) -> KZ_Matrix& { return m.NS; },
-       [](Owner& m) { return m.NS.Find(3, "A"); },
+      {"I, a number outside",
+       [](Owner& m) -> KZ_Matrix& { return m.I; },
+       [](Owner& m) { return m.I.Find(7); },
+       {"7"},
+       2},
+      {"S, a name outside",
+       [](Owner& m) -> KZ_Matrix& { return m.S; },
+       [](Owner& m) { return m.S.Find("Z"); },
+       {"Z"},
+       2},
+      {"II, a number outside",
+       [](Owner& m) -> KZ_Matrix& { return m.II; },
+       [](Owner& m) { return m.II.Find(1, 3); },
+       {"1", "3"},
+       4},
+      {"IS, a number outside",
+       [](Owner& m) -> KZ_Matrix& { return m.IS; },
+       [](Owner& m) { return m.IS.Find(3, "A"); },
        {"3", "A"},
        4},
-      {"the sibling's, a name outside",
-       [](Owner& m) -> KZ_Matrix& { return m.NS; },
-       [](Owner& m) { return m.NS.Find(1, "Z"); },
+      {"IS, a name outside",
+       [](Owner& m) -> KZ_Matrix& { return m.IS; },
+       [](Owner& m) { return m.IS.Find(1, "Z"); },
        {"1", "Z"},
        4},
+      {"SI, a name outside",
+       [](Owner& m) -> KZ_Matrix& { return m.SI; },
+       [](Owner& m) { return m.SI.Find("Z", 2); },
+       {"Z", "2"},
+       4},
+      {"SI, a number outside",
+       [](Owner& m) -> KZ_Matrix& { return m.SI; },
+       [](Owner& m) { return m.SI.Find("B", 0); },
+       {"B", "0"},
+       4},
+      {"SS, a name outside",
+       [](Owner& m) -> KZ_Matrix& { return m.SS; },
+       [](Owner& m) { return m.SS.Find("A", "Z"); },
+       {"A", "Z"},
+       4},
+      {"ISS, a number outside",
+       [](Owner& m) -> KZ_Matrix& { return m.ISS; },
+       [](Owner& m) { return m.ISS.Find(3, "A", "B"); },
+       {"3", "A", "B"},
+       8},
+      {"ISS, a name outside",
+       [](Owner& m) -> KZ_Matrix& { return m.ISS; },
+       [](Owner& m) { return m.ISS.Find(2, "B", "Z"); },
+       {"2", "B", "Z"},
+       8},
+      {"SIS, a name outside",
+       [](Owner& m) -> KZ_Matrix& { return m.SIS; },
+       [](Owner& m) { return m.SIS.Find("Z", 1, "A"); },
+       {"Z", "1", "A"},
+       8},
+      {"SIS, a number outside",
+       [](Owner& m) -> KZ_Matrix& { return m.SIS; },
+       [](Owner& m) { return m.SIS.Find("A", 3, "B"); },
+       {"A", "3", "B"},
+       8},
   };
   for (const bool anyIndex : {false, true})
     for (const Case& c : cases) {
