@@ -125,7 +125,8 @@ TEST(OutcomeOnAnotherHost, TheFirstDifferenceOfExitStatusMessagesAssignmentsAndE
 }
 
 TEST(OutcomeOnAnotherHost, UnderInstanceFirstTheStandInsOutcomeOrARefusalNamingAStructure) {
-  const std::string arguments = "--structure Chemistry.E1=CHEMISTRY --structure 'E2=ZOVRXNCFG' PROPS_EFLASH";
+  const std::string arguments =
+      "--structure Chemistry.E1=CHEMISTRY --structure 'E2=ZOVRXNCFG' --structure C=CHEMISTRY PROPS_EFLASH";
   const DriverRun own = RunOf(0, "", TranscriptOf(kMemberLines, kSpeedLine, kFirstEquation));
   const std::string refused = "vlnexp: IRXNCFG: configuration \"";
   const std::string notRefused = ", and no refusal that names a structure";
@@ -138,7 +139,11 @@ TEST(OutcomeOnAnotherHost, UnderInstanceFirstTheStandInsOutcomeOrARefusalNamingA
       {"the same", own, ""},
       {"refused, naming the first structure", RunOf(2, refused + "Chemistry.E1\" is not set up\n", "Incomplete\n"), ""},
       {"refused, naming the second", RunOf(2, refused + "E2\" is not set up\n", "Incomplete\n"), ""},
+      {"refused, naming the third, of one letter", RunOf(2, refused + "C\" is not set up\n", "Incomplete\n"), ""},
       {"refused, naming none", RunOf(2, "vlnexp: IRXNCFG: not set up\n", "Incomplete\n"),
+       "exit status 2, where the stand-in's own gives 0" + notRefused},
+      {"refused, the names only within others and paths",
+       RunOf(2, "vlnexp: CHEMISTRYNAME: E2.RXNSET and Chemistry.E1.NRXN are not set up\n", "Incomplete\n"),
        "exit status 2, where the stand-in's own gives 0" + notRefused},
       {"the element operator's failure", RunOf(70, "vlnexp: E2.ACTIVEACT: the element asked for does not exist\n", ""),
        "exit status 70, where the stand-in's own gives 0" + notRefused},

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -68,6 +69,22 @@ std::vector<std::string> StructuresDefined(const std::string& arguments) {
     names.push_back(arguments.substr(name, arguments.find('=', name) - name));
   }
   return names;
+}
+
+// Whether the text names `name` as a name of its own, not as a part of
+// another ("C" in "CHEMISTRY") or of a path within it ("E1" in
+// "E1.RXNSET").
+bool NamesAlone(const std::string& text, const std::string& name) {
+  const auto inName = [&](size_t at) {
+    return at < text.size() && (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_');
+  };
+  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    const size_t end = at + name.size();
+    const bool before = at > 0 && (inName(at - 1) || text[at - 1] == '.');
+    const bool after = inName(end) || (end < text.size() && text[end] == '.' && inName(end + 1));
+    if (!before && !after) return true;
+  }
+  return false;
 }
 
 std::string Messages(const DriverRun& run) { return run.output.substr(0, run.output.size() - run.transcript.size()); }
@@ -181,9 +198,8 @@ std::string InstanceFirstFault(const std::string& arguments, const DriverRun& ow
   if (difference.empty()) return "";
   const std::vector<std::string> structures = StructuresDefined(arguments);
   const std::string messages = Messages(first);
-  if (first.exitCode == kRefused && std::any_of(structures.begin(), structures.end(), [&](const std::string& name) {
-        return messages.find(name) != std::string::npos;
-      }))
+  if (first.exitCode == kRefused && std::any_of(structures.begin(), structures.end(),
+                                                [&](const std::string& name) { return NamesAlone(messages, name); }))
     return "";
   return difference + ", and no refusal that names a structure";
 }

@@ -70,8 +70,9 @@ void ExpectTheSameOutcomeOnAnyHost(const std::string& arguments, const DriverRun
 // not yet set up, fails its check: empty where it ends as `own`, the
 // stand-in's run, does (OutcomeDifference), or refuses the input (exit
 // status 2) in messages that name a structure the input defines
-// (--structure NAME=TYPE); else the difference, as the host's failure
-// (exit status 70) at an element that does not exist is one.
+// (--structure NAME=TYPE), the name standing alone, not within another or
+// as the start of a path ("E1.ACTIVEACT"); else the difference, as the
+// host's failure (exit status 70) at an element that does not exist is one.
 std::string InstanceFirstFault(const std::string& arguments, const DriverRun& own, const DriverRun& first);
 
 // The same set-up under instance-first: a failure where its run fails the
