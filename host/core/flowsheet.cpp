@@ -278,8 +278,11 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
     ++roundsRun_;
     givenLateAnew_ = false;
     runsBegan_ = false;
-    assignmentsStart_ = Journal::Size();
-    heldAssignments_.clear();
+    const size_t roundStart = Journal::Size();
+    if (held) {
+      assignmentsStart_ = roundStart;
+      heldAssignments_.clear();
+    }
     auto tree = RoundOrder(root, held);
     const auto namesBefore = StructureNames(root, tree);
     // A model's SetDims may remove one after it (an element whose index its
@@ -325,7 +328,7 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
     }
     // The values for what the last model's run made, as for any model's.
     ApplyKeptOfElementsMade(root);
-    if (StructureNames(root, RoundOrder(root, held)) == namesBefore && !IndexSetsGrew(assignmentsStart_) &&
+    if (StructureNames(root, RoundOrder(root, held)) == namesBefore && !IndexSetsGrew(roundStart) &&
         !givenLateAnew_) {
       ApplyKept(root, true);
       return true;
@@ -420,6 +423,8 @@ bool Flowsheet::SetUp(KZ_ModelType* root) {
   givenLate_.clear();
   kept_.ForgetVisits();
   keysRead_ = 0;
+  assignmentsStart_ = Journal::Size();
+  heldAssignments_.clear();
   const int refusedBefore = host::UserValuesRefused();
   const bool ok = OutOfMemoryFails("setting up the flowsheet", false, [&] {
     if (!root) return false;
@@ -427,6 +432,7 @@ bool Flowsheet::SetUp(KZ_ModelType* root) {
     for (KZ_ModelType* structure : HostLinks::GlobalStructures())
       if (structure != root) trees.push_back({structure, false});
     trees.push_back({root, true});
+    if (host::Options().instanceFirst) std::rotate(trees.begin(), trees.end() - 1, trees.end());
     bool ok = true;
     if (!host::Options().treesFirst) {
       for (TreeSetUp& tree : trees) ok = SetUpTree(tree) && ok;

@@ -21,11 +21,13 @@ HostOptions FromEnvironment() {
       options.treesFirst = true;
     else if (word == "find-any-index")
       options.findAnyIndex = true;
+    else if (word == "instance-first")
+      options.instanceFirst = true;
     else if (!word.empty())
       // Not a diagnostic of a set-up: the run's outcome is the same.
       std::fprintf(stderr,
                    "vlnexp: VLNEXP_STANDIN_HOST: \"%s\" is no option of the stand-in host (trees-first, "
-                   "find-any-index): ignored\n",
+                   "find-any-index, instance-first): ignored\n",
                    Printable(std::string(word)).c_str());
   }
   return options;

@@ -109,10 +109,11 @@ class VLNEXP_API Flowsheet {
   // Sets up the flowsheet's global structures, in the order of their names,
   // then the instance: Link, then SetDims, ExecuteAssignments, SetUpEquations
   // and JacPattern on each tree, owners first, so that an instance reads
-  // structures whose assignments have run (under the option trees-first,
-  // kz_host_options.h, every tree's SetDims and assignments come before any
-  // tree's SetUpEquations). Each instance's context is its
-  // depth in its containment tree. When the instance stands alone, the
+  // structures whose assignments have run (under the options of
+  // kz_host_options.h: with trees-first every tree's SetDims and assignments
+  // come before any tree's SetUpEquations; with instance-first the
+  // instance's tree comes before the structures'). Each instance's context
+  // is its depth in its containment tree. When the instance stands alone, the
   // models that the holder PARENT made for its externals (kz_refs.h) take
   // its component list and are dimensioned and assigned in its rounds,
   // before it; they state no equations. SetDims and the assignments run again
@@ -143,7 +144,8 @@ class VLNEXP_API Flowsheet {
   // nothing reads, an input a type refuses). The set-up goes on: a refusal
   // alone does not make it fail.
   bool UserValueRefused() const { return userValueRefused_; }
-  // Where in the journal the last round of assignments of a SetUp began.
+  // Where in the journal the instance's last round of assignments in the
+  // last SetUp began.
   size_t AssignmentsStart() const { return assignmentsStart_; }
   // Where in that round the models PARENT made ran their own assignments:
   // journal ranges, each from its first entry to past its last.

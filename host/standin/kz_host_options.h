@@ -8,6 +8,8 @@
 //   find-any-index  every array's Find makes the element of an index
 //                   outside its sets, as PARENT's arrays do, where the
 //                   stand-in answers null
+//   instance-first  the instance is set up before the global structures
+//                   (each tree's order within stays as it is)
 #pragma once
 #include "vlnexp_api.h"
 
@@ -15,6 +17,7 @@ namespace host {
 struct HostOptions {
   bool treesFirst = false;
   bool findAnyIndex = false;
+  bool instanceFirst = false;
 };
 // The options in force: VLNEXP_STANDIN_HOST's, read at the first call,
 // until SetHostOptions replaces them.

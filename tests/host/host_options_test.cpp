@@ -3,7 +3,8 @@
 // makes the element of an index outside its sets, the host's arrays and the
 // sibling's alike, and the next change of its sets takes it away again;
 // under trees-first every tree, the global structures' and the instance's,
-// is dimensioned and assigned before any SetUpEquations.
+// is dimensioned and assigned before any SetUpEquations; under
+// instance-first the instance is set up before the global structures.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include "kz_array.h"
 #include "kz_flowsheet.h"
 #include "kz_host_options.h"
+#include "kz_journal.h"
 #include "kz_refs.h"
 #include "pellicon.h"
 
@@ -25,21 +27,31 @@ class Parameters : public Base {
   KZ_Type* NewElement() override { return new (std::nothrow) KZ_REALPARAMETER(true); }
 };
 
-// Arrays of one position over numbers and over names, and of the sibling's
-// two, over both.
+// An array of each shape the platform has over the numbers N and the names
+// NAMES: the host's of one position, the sibling's of two and three.
 class Owner : public KZ_GENERICMODEL {
  public:
   Owner() {
     N.AddProperty(this, "N", nullptr, KZ_DirNone, false);
     NAMES.AddProperty(this, "NAMES", nullptr, KZ_DirNone, false);
-    P.AddProperty(this, "P", nullptr, KZ_DirNone, false);
+    I.AddProperty(this, "I", nullptr, KZ_DirNone, false);
     S.AddProperty(this, "S", nullptr, KZ_DirNone, false);
-    NS.AddProperty(this, "NS", nullptr, KZ_DirNone, false);
+    II.AddProperty(this, "II", nullptr, KZ_DirNone, false);
+    IS.AddProperty(this, "IS", nullptr, KZ_DirNone, false);
+    SI.AddProperty(this, "SI", nullptr, KZ_DirNone, false);
+    SS.AddProperty(this, "SS", nullptr, KZ_DirNone, false);
+    ISS.AddProperty(this, "ISS", nullptr, KZ_DirNone, false);
+    SIS.AddProperty(this, "SIS", nullptr, KZ_DirNone, false);
   }
   void SetDims() override {
-    P.SetDim(N);
+    I.SetDim(N);
     S.SetDim(NAMES);
-    NS.SetDim(N, NAMES);
+    II.SetDim(N, N);
+    IS.SetDim(N, NAMES);
+    SI.SetDim(NAMES, N);
+    SS.SetDim(NAMES, NAMES);
+    ISS.SetDim(N, NAMES, NAMES);
+    SIS.SetDim(NAMES, N, NAMES);
   }
   void Give(KZ_Set& set, const KZ_SetValue& value) {
     KZ_Value tagged(value, 0, 0, 1);
@@ -47,9 +59,14 @@ class Owner : public KZ_GENERICMODEL {
   }
   KZ_INTEGERSET N;
   KZ_STRINGSET NAMES;
-  Parameters<KZ_BASE_I> P;
+  Parameters<KZ_BASE_I> I;
   Parameters<KZ_BASE_S> S;
-  Parameters<KZ_BASE_IS> NS;
+  Parameters<KZ_BASE_II> II;
+  Parameters<KZ_BASE_IS> IS;
+  Parameters<KZ_BASE_SI> SI;
+  Parameters<KZ_BASE_SS> SS;
+  Parameters<KZ_BASE_ISS> ISS;
+  Parameters<KZ_BASE_SIS> SIS;
 };
 
 TEST(FindAnyIndex, MakesTheElementOfAnIndexOutsideTheSetsUntilTheSetsChange) {
@@ -60,19 +77,68 @@ TEST(FindAnyIndex, MakesTheElementOfAnIndexOutsideTheSetsUntilTheSetsChange) {
     std::vector<std::string> index;  // of the element made
     int elements;                    // the sets ask for
   };
+  // N is 1 and 2, NAMES A and B.
   const Case cases[] = {
-      {"a number", [](Owner& m) -> KZ_Matrix& { return m.P; }, [](Owner& m) { return m.P.Find(7); }, {"7"}, 2},
-      {"a name", [](Owner& m) -> KZ_Matrix& { return m.S; }, [](Owner& m) { return m.S.Find("Z"); }, {"Z"}, 2},
-      {"the sibling's, a number outside",
-       [](Owner& m) -> KZ_Matrix& { return m.NS; },
-       [](Owner& m) { return m.NS.Find(3, "A"); },
+      {"I, a number outside",
+       [](Owner& m) -> KZ_Matrix& { return m.I; },
+       [](Owner& m) { return m.I.Find(7); },
+       {"7"},
+       2},
+      {"S, a name outside",
+       [](Owner& m) -> KZ_Matrix& { return m.S; },
+       [](Owner& m) { return m.S.Find("Z"); },
+       {"Z"},
+       2},
+      {"II, a number outside",
+       [](Owner& m) -> KZ_Matrix& { return m.II; },
+       [](Owner& m) { return m.II.Find(1, 3); },
+       {"1", "3"},
+       4},
+      {"IS, a number outside",
+       [](Owner& m) -> KZ_Matrix& { return m.IS; },
+       [](Owner& m) { return m.IS.Find(3, "A"); },
        {"3", "A"},
        4},
-      {"the sibling's, a name outside",
-       [](Owner& m) -> KZ_Matrix& { return m.NS; },
-       [](Owner& m) { return m.NS.Find(1, "Z"); },
+      {"IS, a name outside",
+       [](Owner& m) -> KZ_Matrix& { return m.IS; },
+       [](Owner& m) { return m.IS.Find(1, "Z"); },
        {"1", "Z"},
        4},
+      {"SI, a name outside",
+       [](Owner& m) -> KZ_Matrix& { return m.SI; },
+       [](Owner& m) { return m.SI.Find("Z", 2); },
+       {"Z", "2"},
+       4},
+      {"SI, a number outside",
+       [](Owner& m) -> KZ_Matrix& { return m.SI; },
+       [](Owner& m) { return m.SI.Find("B", 0); },
+       {"B", "0"},
+       4},
+      {"SS, a name outside",
+       [](Owner& m) -> KZ_Matrix& { return m.SS; },
+       [](Owner& m) { return m.SS.Find("A", "Z"); },
+       {"A", "Z"},
+       4},
+      {"ISS, a number outside",
+       [](Owner& m) -> KZ_Matrix& { return m.ISS; },
+       [](Owner& m) { return m.ISS.Find(3, "A", "B"); },
+       {"3", "A", "B"},
+       8},
+      {"ISS, a name outside",
+       [](Owner& m) -> KZ_Matrix& { return m.ISS; },
+       [](Owner& m) { return m.ISS.Find(2, "B", "Z"); },
+       {"2", "B", "Z"},
+       8},
+      {"SIS, a name outside",
+       [](Owner& m) -> KZ_Matrix& { return m.SIS; },
+       [](Owner& m) { return m.SIS.Find("Z", 1, "A"); },
+       {"Z", "1", "A"},
+       8},
+      {"SIS, a number outside",
+       [](Owner& m) -> KZ_Matrix& { return m.SIS; },
+       [](Owner& m) { return m.SIS.Find("A", 3, "B"); },
+       {"A", "3", "B"},
+       8},
   };
   for (const bool anyIndex : {false, true})
     for (const Case& c : cases) {
@@ -106,35 +172,56 @@ TEST(FindAnyIndex, MakesTheElementOfAnIndexOutsideTheSetsUntilTheSetsChange) {
 // The calls of a set-up, in order: "S1 SetDims", "X SetUpEquations".
 std::vector<std::string> calls;
 
-// A tree the flowsheet sets up, which notes each call it takes.
+// A tree the flowsheet sets up, which notes each call it takes; its
+// assignments give VALUE one.
 template <class Base>
 class Tree : public Base {
  public:
-  explicit Tree(const char* name) : name_(name) {}
+  explicit Tree(const char* name) : name_(name) { VALUE.AddProperty(this, "VALUE", nullptr, KZ_DirNone, false); }
   void SetDims() override { calls.push_back(name_ + " SetDims"); }
-  long ExecuteAssignments(int, int) override {
+  long ExecuteAssignments(int level, int context) override {
     calls.push_back(name_ + " ExecuteAssignments");
+    KZ_Value one(1, context, level, 1);
+    VALUE.Assign(&one);
     return 0;
   }
   int SetUpEquations() override {
     calls.push_back(name_ + " SetUpEquations");
     return Base::SetUpEquations();
   }
+  KZ_INTEGERPARAMETER VALUE;
 
  private:
   std::string name_;
 };
 
-TEST(TreesFirst, DimensionsAndAssignsEveryTreeBeforeAnySetUpEquations) {
-  const std::vector<std::string> oneAfterAnother = {"S1 SetDims", "S1 ExecuteAssignments", "S1 SetUpEquations",
-                                                    "S2 SetDims", "S2 ExecuteAssignments", "S2 SetUpEquations",
-                                                    "X SetDims",  "X ExecuteAssignments",  "X SetUpEquations"};
-  const std::vector<std::string> treesFirst = {
-      "S1 SetDims",           "S1 ExecuteAssignments", "S2 SetDims",        "S2 ExecuteAssignments", "X SetDims",
-      "X ExecuteAssignments", "S1 SetUpEquations",     "S2 SetUpEquations", "X SetUpEquations"};
-  for (const bool first : {false, true}) {
-    SCOPED_TRACE(first ? "trees-first" : "one tree after another");
-    const host::ScopedHostOptions options({.treesFirst = first});
+TEST(SetUpOrder, TreesFirstAssignsEveryTreeBeforeAnyEquationsInstanceFirstSetsUpTheInstanceBeforeTheStructures) {
+  struct Case {
+    const char* what;
+    host::HostOptions options;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"the stand-in's own",
+       {},
+       {"S1 SetDims", "S1 ExecuteAssignments", "S1 SetUpEquations", "S2 SetDims", "S2 ExecuteAssignments",
+        "S2 SetUpEquations", "X SetDims", "X ExecuteAssignments", "X SetUpEquations"}},
+      {"trees-first",
+       {.treesFirst = true},
+       {"S1 SetDims", "S1 ExecuteAssignments", "S2 SetDims", "S2 ExecuteAssignments", "X SetDims",
+        "X ExecuteAssignments", "S1 SetUpEquations", "S2 SetUpEquations", "X SetUpEquations"}},
+      {"instance-first",
+       {.instanceFirst = true},
+       {"X SetDims", "X ExecuteAssignments", "X SetUpEquations", "S1 SetDims", "S1 ExecuteAssignments",
+        "S1 SetUpEquations", "S2 SetDims", "S2 ExecuteAssignments", "S2 SetUpEquations"}},
+      {"trees-first and instance-first",
+       {.treesFirst = true, .instanceFirst = true},
+       {"X SetDims", "X ExecuteAssignments", "S1 SetDims", "S1 ExecuteAssignments", "S2 SetDims",
+        "S2 ExecuteAssignments", "X SetUpEquations", "S1 SetUpEquations", "S2 SetUpEquations"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const host::ScopedHostOptions options(c.options);
     calls.clear();
     Flowsheet sheet;
     // Defined out of the order of their names, which the set-up follows.
@@ -144,7 +231,27 @@ TEST(TreesFirst, DimensionsAndAssignsEveryTreeBeforeAnySetUpEquations) {
     instance->AddRef();
     sheet.Add("X", instance);
     ASSERT_TRUE(sheet.SetUp(instance));
-    EXPECT_EQ(calls, first ? treesFirst : oneAfterAnother);
+    EXPECT_EQ(calls, c.calls);
+    // The last round of assignments is the instance's, whichever tree came
+    // last: its assignment is the first after the round's start.
+    size_t at = sheet.AssignmentsStart();
+    while (at < Journal::Size() && Journal::KindAt(at) != JournalEntry::kAssign) ++at;
+    ASSERT_LT(at, Journal::Size());
+    EXPECT_EQ(Journal::At(at).object, &instance->VALUE);
+  }
+  // Without a structure the instance is set up as the stand-in sets it up,
+  // under every option: the driver's tests run such an input under
+  // find-any-index alone.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + ", the instance alone");
+    const host::ScopedHostOptions options(c.options);
+    calls.clear();
+    Flowsheet sheet;
+    auto* instance = new Tree<KZ_GENERICMODEL>("X");
+    instance->AddRef();
+    sheet.Add("X", instance);
+    ASSERT_TRUE(sheet.SetUp(instance));
+    EXPECT_EQ(calls, (std::vector<std::string>{"X SetDims", "X ExecuteAssignments", "X SetUpEquations"}));
   }
 }
 

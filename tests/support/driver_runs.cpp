@@ -4,10 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
+#include <unordered_set>
+#include <vector>
 
 #include "support/build_paths.h"
 
@@ -27,13 +32,133 @@ std::string DriverFile() { return VLNEXP_DRIVER_PATH; }
 std::string Driver() { return "exec " + DriverFile(); }
 std::string LibraryOption() { return std::string(" --lib ") + TAVRELO_LIBRARY_PATH + " "; }
 
-DriverRun Drive(const std::string& arguments, const std::string& environment) {
+namespace {
+// Whether every run on the stand-in's own that Drive makes is also made on
+// the other hosts and under instance-first, and compared.
+constexpr bool kEveryRunOnEveryHost = false;
+
+DriverRun DriveOnce(const std::string& arguments, const std::string& environment) {
   const std::string messages = ::testing::TempDir() + "vlnexp_messages_" + std::to_string(getpid()) + ".txt";
   const ShellResult result = Shell(environment + Driver() + LibraryOption() + arguments, " 2>" + messages);
   DriverRun run{result.exitCode, result.output, ""};
   std::ifstream file(messages);
   run.output = std::string(std::istreambuf_iterator<char>(file), {}) + run.transcript;
   std::remove(messages.c_str());
+  return run;
+}
+
+DriverRun DriveOn(const std::string& words, const std::string& arguments) {
+  return DriveOnce(arguments, "VLNEXP_STANDIN_HOST=" + words + " ");
+}
+
+// Whether the input with this outcome is compared for the first time in
+// the process under `what`: the tests drive some inputs again and again.
+bool FirstComparison(const char* what, const std::string& arguments, const DriverRun& run) {
+  static std::unordered_set<size_t> compared;
+  const std::string key =
+      std::string(what) + '\n' + arguments + '\n' + std::to_string(run.exitCode) + '\n' + run.output;
+  return compared.insert(std::hash<std::string>()(key)).second;
+}
+
+// The structures the input defines, by the names --structure gives them.
+std::vector<std::string> StructuresDefined(const std::string& arguments) {
+  std::vector<std::string> names;
+  const std::string option = "--structure ";
+  for (size_t at = arguments.find(option); at != std::string::npos; at = arguments.find(option, at + 1)) {
+    size_t name = arguments.find_first_not_of(" '", at + option.size());
+    names.push_back(arguments.substr(name, arguments.find('=', name) - name));
+  }
+  return names;
+}
+
+// Whether the text names `name` as a name of its own, not as a part of
+// another ("C" in "CHEMISTRY") or of a path within it ("E1" in
+// "E1.RXNSET").
+bool NamesAlone(const std::string& text, const std::string& name) {
+  const auto inName = [&](size_t at) {
+    return at < text.size() && (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_');
+  };
+  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    const size_t end = at + name.size();
+    const bool before = at > 0 && (inName(at - 1) || text[at - 1] == '.');
+    const bool after = inName(end) || (end < text.size() && text[end] == '.' && inName(end + 1));
+    if (!before && !after) return true;
+  }
+  return false;
+}
+
+std::string Messages(const DriverRun& run) { return run.output.substr(0, run.output.size() - run.transcript.size()); }
+
+// The first line in which two texts differ, quoted, each "(none)" past its end.
+std::string FirstDifferingLines(const std::string& own, const std::string& other) {
+  std::istringstream ownLines(own), otherLines(other);
+  std::string a, b;
+  for (;;) {
+    const bool hasA = static_cast<bool>(std::getline(ownLines, a)),
+               hasB = static_cast<bool>(std::getline(otherLines, b));
+    if (!hasA && !hasB) return "";
+    if (hasA != hasB || a != b)
+      return (hasB ? "\"" + b + "\"" : "(none)") + ", where the stand-in's own has " +
+             (hasA ? "\"" + a + "\"" : "(none)");
+  }
+}
+
+// The path an Assignment line names ("  3  W.SPEC  specification  4").
+std::string AssignedPath(const std::string& line) {
+  const size_t path = line.find("  ", line.find_first_not_of(' ')) + 2;
+  return line.substr(path, line.find("  ", path) - path);
+}
+
+// The arrays whose elements the types leave to the host's Find, by the
+// path's beginning: an Assignment of one that only another host makes is no
+// difference.
+constexpr const char* kHostsElements[] = {
+    // The polymer stream's scale table assigns all 41 attribute names, each
+    // to what Find gives: a host that makes any element looked up has one
+    // for a name outside ALLATTS, the stand-in none.
+    "POLSCALES(",
+};
+
+bool HostsElement(const std::string& line) {
+  const std::string path = AssignedPath(line);
+  return std::any_of(std::begin(kHostsElements), std::end(kHostsElements),
+                     [&](const char* array) { return path.starts_with(array); });
+}
+
+// The first line of a section that one run has and the other has not, as
+// often as it has it.
+std::string SectionDifference(const std::string& heading, const DriverRun& own, const DriverRun& other,
+                              bool (*excepted)(const std::string&)) {
+  const std::multiset<std::string> ownLines = TranscriptSection(own.transcript, heading);
+  const std::multiset<std::string> otherLines = TranscriptSection(other.transcript, heading);
+  std::vector<std::string> added, lacking;
+  std::set_difference(otherLines.begin(), otherLines.end(), ownLines.begin(), ownLines.end(),
+                      std::back_inserter(added));
+  std::set_difference(ownLines.begin(), ownLines.end(), otherLines.begin(), otherLines.end(),
+                      std::back_inserter(lacking));
+  std::erase_if(added, excepted);
+  if (!lacking.empty()) return heading + " lacks \"" + lacking.front() + "\"";
+  if (!added.empty()) return heading + " adds \"" + added.front() + "\"";
+  return "";
+}
+
+// The hosts an input is run on besides the stand-in.
+struct OtherHost {
+  const char* words;  // VLNEXP_STANDIN_HOST's
+  // Whether it orders the trees otherwise: where the instance is the only
+  // tree, it sets it up as the stand-in does.
+  bool ordersTrees;
+};
+constexpr OtherHost kOtherHosts[] = {
+    {"trees-first", true}, {"find-any-index", false}, {"trees-first,find-any-index", true}};
+}  // namespace
+
+DriverRun Drive(const std::string& arguments, const std::string& environment) {
+  DriverRun run = DriveOnce(arguments, environment);
+  if (kEveryRunOnEveryHost && environment.empty()) {
+    ExpectTheSameOutcomeOnAnyHost(arguments, run);
+    ExpectTheOutcomeWithTheInstanceFirst(arguments, run);
+  }
   return run;
 }
 
@@ -47,16 +172,45 @@ DriverRun ExpectTheSameBuildWithoutServices(const std::string& arguments, const 
   return hidden;
 }
 
+std::string OutcomeDifference(const DriverRun& own, const DriverRun& other) {
+  if (other.exitCode != own.exitCode)
+    return "exit status " + std::to_string(other.exitCode) + ", where the stand-in's own gives " +
+           std::to_string(own.exitCode);
+  if (std::string lines = FirstDifferingLines(Messages(own), Messages(other)); !lines.empty())
+    return "message " + lines;
+  if (std::string assignments = SectionDifference("Assignments:", own, other, HostsElement); !assignments.empty())
+    return assignments;
+  return SectionDifference("Equations:", own, other, [](const std::string&) { return false; });
+}
+
 void ExpectTheSameOutcomeOnAnyHost(const std::string& arguments, const DriverRun& run) {
-  // Both options in one run, for the cost of one: what either shows, both together show.
-  const DriverRun other = Drive(arguments, "VLNEXP_STANDIN_HOST=trees-first,find-any-index ");
-  const auto messages = [](const DriverRun& of) {
-    return of.output.substr(0, of.output.size() - of.transcript.size());
-  };
-  EXPECT_EQ(other.exitCode, run.exitCode) << arguments << ", on another host\n" << other.output;
-  EXPECT_EQ(messages(other), messages(run)) << arguments << ", on another host";
-  EXPECT_EQ(TranscriptSection(other.transcript, "Equations:"), TranscriptSection(run.transcript, "Equations:"))
-      << arguments << ", on another host";
+  if (!FirstComparison("on any host", arguments, run)) return;
+  const bool structures = !StructuresDefined(arguments).empty();
+  for (const OtherHost& host : kOtherHosts) {
+    if (host.ordersTrees && !structures) continue;
+    if (std::string difference = OutcomeDifference(run, DriveOn(host.words, arguments)); !difference.empty())
+      ADD_FAILURE() << arguments << ", under VLNEXP_STANDIN_HOST=" << host.words << ": " << difference;
+  }
+}
+
+std::string InstanceFirstFault(const std::string& arguments, const DriverRun& own, const DriverRun& first) {
+  const std::string difference = OutcomeDifference(own, first);
+  if (difference.empty()) return "";
+  const std::vector<std::string> structures = StructuresDefined(arguments);
+  const std::string messages = Messages(first);
+  if (first.exitCode == kRefused && std::any_of(structures.begin(), structures.end(),
+                                                [&](const std::string& name) { return NamesAlone(messages, name); }))
+    return "";
+  return difference + ", and no refusal that names a structure";
+}
+
+void ExpectTheOutcomeWithTheInstanceFirst(const std::string& arguments, const DriverRun& run) {
+  // Without a structure the instance is the only tree, set up as it is
+  // without the option.
+  if (StructuresDefined(arguments).empty() || !FirstComparison("instance-first", arguments, run)) return;
+  const DriverRun first = DriveOn("instance-first", arguments);
+  if (std::string fault = InstanceFirstFault(arguments, run, first); !fault.empty())
+    ADD_FAILURE() << arguments << ", under VLNEXP_STANDIN_HOST=instance-first: " << fault << "\n" << Messages(first);
 }
 
 std::multiset<std::string> TranscriptSection(const std::string& transcript, const std::string& heading) {

@@ -35,7 +35,10 @@ struct DriverRun {
 };
 
 // Runs the driver over `arguments` (without --lib), the environment's
-// assignments before it.
+// assignments before it. With kEveryRunOnEveryHost, a run on the stand-in's
+// own (no environment) is also made on the other hosts and under
+// instance-first, each input once in a process, and compared
+// (ExpectTheSameOutcomeOnAnyHost, ExpectTheOutcomeWithTheInstanceFirst).
 DriverRun Drive(const std::string& arguments, const std::string& environment = "");
 
 // The same set-up with the host's services to the library hidden, as in a
@@ -45,12 +48,37 @@ DriverRun Drive(const std::string& arguments, const std::string& environment = "
 // aborts. Its exit status is the host's, which hears of no refusal.
 DriverRun ExpectTheSameBuildWithoutServices(const std::string& arguments, const DriverRun& offered);
 
-// The same set-up under the stand-in host's options together
-// (VLNEXP_STANDIN_HOST, host/README.md), which make the choices the platform
-// leaves to a host otherwise than the stand-in: the library decides by what
-// every host gives it, so the run ends with the same exit status, the same
-// messages and the same equations as `run`, the stand-in's own.
+// How a run on another host differs from `own`, the stand-in's: the first
+// of its exit status, its messages, its Assignments and its Equations (the
+// last two without their order) that differs, or empty. An Assignment that
+// only the other host makes, of an element the types leave to the host's
+// Find (the polymer stream's scales of names outside its attributes), is no
+// difference.
+std::string OutcomeDifference(const DriverRun& own, const DriverRun& other);
+
+// The same set-up under the stand-in host's options (VLNEXP_STANDIN_HOST,
+// host/README.md) that make the choices the platform leaves to a host
+// otherwise than the stand-in: trees-first, find-any-index and both. The
+// library decides by what every host gives it, so each run ends as `run`,
+// the stand-in's own, does (OutcomeDifference); a failure names each host
+// whose run differs. An input that defines no structure is the only tree,
+// which trees-first sets up as the stand-in does: it runs under
+// find-any-index alone.
 void ExpectTheSameOutcomeOnAnyHost(const std::string& arguments, const DriverRun& run);
+
+// How a run under instance-first, where the instance may read a structure
+// not yet set up, fails its check: empty where it ends as `own`, the
+// stand-in's run, does (OutcomeDifference), or refuses the input (exit
+// status 2) in messages that name a structure the input defines
+// (--structure NAME=TYPE), the name standing alone, not within another or
+// as the start of a path ("E1.ACTIVEACT"); else the difference, as the
+// host's failure (exit status 70) at an element that does not exist is one.
+std::string InstanceFirstFault(const std::string& arguments, const DriverRun& own, const DriverRun& first);
+
+// The same set-up under instance-first: a failure where its run fails the
+// check (InstanceFirstFault). An input that defines no structure is the
+// only tree there, and is not run again.
+void ExpectTheOutcomeWithTheInstanceFirst(const std::string& arguments, const DriverRun& run);
 
 // The lines of a transcript's section ("Members:", "Assignments:",
 // "Equations:"), without their order.
