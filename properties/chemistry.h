@@ -58,6 +58,14 @@ class TAVRELO_API KZ_CHEMISTRY : public KZ_GENERICSTRUCTURE {
   // Whether every reaction of `salts` is one (IsSaltReaction).
   template <class Reader>
   bool AreSaltReactions(Reader& r, const YWValue& salts);
+  // Whether it builds on salt reactions, and which: those of NSRXN where
+  // each is one, as its values tell whether or not its check of NSRXN
+  // (ChecksAfterTheRuns) has run yet, or those it builds on in place of a
+  // value it refused; else none.
+  template <class Reader>
+  bool BuildsOnSaltReactions(Reader& r);
+  template <class Reader>
+  KZ_SetValue SaltReactions(Reader& r);
 
   // Each result is one set shared by all chemistries, cleared on every call:
   // the union over the reactants c of REAC(i) of R1ARRAY(i, c), of R2ARRAY(i, c);
@@ -88,4 +96,16 @@ bool KZ_CHEMISTRY::AreSaltReactions(Reader& r, const YWValue& salts) {
   while (i.Next())
     if (!IsSaltReaction(r, i.v())) return false;
   return true;
+}
+
+template <class Reader>
+bool KZ_CHEMISTRY::BuildsOnSaltReactions(Reader& r) {
+  return refused_values::KeepsArraysOff(NSRXN) ? refused_values::Of(NSRXN).SetSize() > 0
+                                               : AreSaltReactions(r, NSRXN.v());
+}
+
+template <class Reader>
+KZ_SetValue KZ_CHEMISTRY::SaltReactions(Reader& r) {
+  if (!BuildsOnSaltReactions(r)) return KZ_SetValue(YWValue::kSet);
+  return refused_values::KeepsArraysOff(NSRXN) ? refused_values::Of(NSRXN) : NSRXN.v();
 }

@@ -212,15 +212,15 @@ void EflashSaltStart(M& m, Assigner& a, SkippedData& skipped) {
   using eflash_detail::ForEachNumber;
   constexpr int s = M::kBound ? 2 : 0;
   // The element of a salt-phase array for a local salt reaction: missing
-  // while SetDims has yet to bind it, or reported when the chemistry's
-  // NSRXN lacks the reaction. That set is read once, where an element is
-  // first missing: a value refused is compared whole with the host's at
-  // each read.
+  // while SetDims has yet to bind it, or reported when the salt reactions
+  // the chemistry builds on lack the reaction, whether or not its check of
+  // them has run yet. Those are read once, where an element is first
+  // missing: a value refused is compared whole with the host's at each read.
   std::optional<KZ_SetValue> chemistrySalts;
   auto saltElement = [&](auto& array, int r, auto... component) {
     auto* element = Element(array, r, component...);
     if (element) return element;
-    if (!chemistrySalts) chemistrySalts.emplace(a.Val((*m.CHEM).NSRXN));
+    if (!chemistrySalts) chemistrySalts.emplace((*m.CHEM).SaltReactions(a));
     if (!(*chemistrySalts >= r)) skipped.Note("local salt reaction %d is not in the chemistry's NSRXN", r);
     return element;
   };
@@ -292,8 +292,10 @@ void EflashStatements(M& m, Assigner& a) {
   // splits its true mixture into none of: it states neither the true
   // composition nor a split, and no equation reads its feed.
   if (SwitchIs(a, m.VALIDPHASES, "Solid-Only") || SwitchIs(a, m.VALIDPHASES, "Vapor-Liquid-Liquid"))
-    a.Note(m.VALIDPHASES, "VALIDPHASES is \"%s\": the flash splits its true mixture into none of these phases, and "
-                          "no equation reads its feed", Shown(a.Val(m.VALIDPHASES)).text);
+    a.Note(m.VALIDPHASES,
+           "VALIDPHASES is \"%s\": the flash splits its true mixture into none of these phases, and "
+           "no equation reads its feed",
+           Shown(a.Val(m.VALIDPHASES)).text);
   // From here on CHEM names the chemistry of this run.
   SkippedData skipped(m, "statements reading the chemistry", *(*m.CHEM).v() != '\0');
   EflashLocalReactions(m, a, skipped);

@@ -9,8 +9,8 @@
 #include "types/refused_values.h"
 
 // The salt-phase arrays follow the chemistry's NSRXN where its reactions
-// are the chemistry's salt reactions (KZ_CHEMISTRY::AreSaltReactions), as
-// its values tell whether or not the chemistry's check has run yet. Over a
+// are the chemistry's salt reactions (KZ_CHEMISTRY::BuildsOnSaltReactions),
+// as its values tell whether or not the chemistry's check has run yet. Over a
 // value the chemistry refuses, or has refused, and builds on no salt
 // reaction in its place (KZ_CHEMISTRY::ChecksAfterTheRuns), they are bound
 // over none: each holds no element, as over the value before, and none
@@ -23,9 +23,7 @@ void EflashSetDims(M& m) {
   KZ_CHEMISTRY& chemistry = *m.CHEM;
   KZ_INTEGERSET& salts = chemistry.NSRXN;
   ReadsCurrentUndecided reader;
-  const bool overSalts = refused_values::FollowByHand(m, salts) ||
-                         (refused_values::KeepsArraysOff(salts) ? refused_values::Of(salts).SetSize() > 0
-                                                                : chemistry.AreSaltReactions(reader, salts.v()));
+  const bool overSalts = refused_values::FollowByHand(m, salts) || chemistry.BuildsOnSaltReactions(reader);
   if (overSalts && !refused_values::BoundByHand(m, salts)) Fail(m, "no memory to note the salt phases bound");
   auto bindOverSalts = [&](auto& array, auto&... components) {
     if (overSalts) Bind(m, array, salts, components...);

@@ -24,10 +24,11 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N], const KZ_Containable*& subject
   if (TextIs(phases, "Vapor-Only")) return false;
   KZ_CHEMISTRY& chemistry = *m.CHEM;
   // The salt phases are sized over the chemistry's NSRXN as it builds on it
-  // (properties/eflash_dimensions.h).
+  // (properties/eflash_dimensions.h), whether or not its check has run.
+  const KZ_SetValue salts = chemistry.SaltReactions(w);
   KZ_IntegerSetIter r(w.Val(m.NSRXN));
   while (r.Next())
-    if (!(w.Val(chemistry.NSRXN) >= r.v())) {
+    if (!(salts >= r.v())) {
       std::snprintf(why, N,
                     "local salt reaction %d is not in the NSRXN of chemistry \"%s\", over which the salt "
                     "phases are sized",

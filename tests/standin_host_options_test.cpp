@@ -124,6 +124,36 @@ TEST(OutcomeOnAnotherHost, TheFirstDifferenceOfExitStatusMessagesAssignmentsAndE
   for (const Case& c : cases) EXPECT_EQ(OutcomeDifference(own, c.other), c.difference) << c.what;
 }
 
+// A host that sets the trees up in another order tells the same messages in
+// another: they are compared without their order there, and each line
+// counts as often as it comes.
+TEST(OutcomeOnAnotherHost, MessagesInAnotherOrderDifferOnlyWhereTheirOrderIsCompared) {
+  const std::string first = "vlnexp: E1: NSRXN holds 3\n", second = "vlnexp: Model PROPS_EFLASH: 1 note\n";
+  const std::string transcript = TranscriptOf(kMemberLines, kSpeedLine, kFirstEquation);
+  const DriverRun own = RunOf(2, first + second, transcript);
+  const struct {
+    const char* what;
+    std::string messages;
+    std::string inOrder, inAnyOrder;  // the differences; empty: none
+  } cases[] = {
+      {"the same order", first + second, "", ""},
+      {"the other order", second + first,
+       "message \"vlnexp: Model PROPS_EFLASH: 1 note\", where the stand-in's own has \"vlnexp: E1: NSRXN holds 3\"",
+       ""},
+      {"one twice", second + first + first,
+       "message \"vlnexp: Model PROPS_EFLASH: 1 note\", where the stand-in's own has \"vlnexp: E1: NSRXN holds 3\"",
+       "message \"vlnexp: E1: NSRXN holds 3\", which the stand-in's own has not"},
+      {"one lacking", second,
+       "message \"vlnexp: Model PROPS_EFLASH: 1 note\", where the stand-in's own has \"vlnexp: E1: NSRXN holds 3\"",
+       "message (none), where the stand-in's own has \"vlnexp: E1: NSRXN holds 3\""},
+  };
+  for (const auto& c : cases) {
+    const DriverRun other = RunOf(2, c.messages, transcript);
+    EXPECT_EQ(OutcomeDifference(own, other, true), c.inOrder) << c.what;
+    EXPECT_EQ(OutcomeDifference(own, other, false), c.inAnyOrder) << c.what;
+  }
+}
+
 TEST(OutcomeOnAnotherHost, UnderInstanceFirstTheStandInsOutcomeOrARefusalNamingAStructure) {
   const std::string arguments =
       "--structure Chemistry.E1=CHEMISTRY --structure 'E2=ZOVRXNCFG' --structure C=CHEMISTRY PROPS_EFLASH";

@@ -40,6 +40,7 @@
 #include <utility>
 
 #include "frame/external.h"
+#include "frame/global_structure.h"
 #include "kz_refs.h"
 #include "types/component_list_options.h"
 #include "types/refused_values.h"
@@ -178,6 +179,10 @@ struct MemberRow {
   // A set of a type that binds arrays by hand over which it binds none
   // (kIndexesNoArray).
   bool indexesNoArray = false;
+  // For a global-structure reference: itself where it names a structure
+  // whose assignments have not run yet, as a host may set an instance up
+  // before the global structures it names (StructureNotSetUp); else null.
+  const KZ_GlobalStructureRefBase* (*structureNotSetUp)(void* self) = nullptr;
   // For a set the statements or the holder's check decide (kDerived,
   // kHolderChecks): holds the arrays over a value of the user's back until
   // it is decided, takes it or refuses it (AwaitDecision).
@@ -495,6 +500,30 @@ struct PointerToMember<M C::*> {
   using Type = M;
 };
 
+// The structure type a global-structure reference names; void for any
+// other member.
+template <class Member>
+struct StructureOf {
+  using type = void;
+};
+template <class S>
+struct StructureOf<KZ_GLOBALSTRUCTUREREFNAME<S>> {
+  using type = S;
+};
+
+// The reference `Member` of `self` where it names a structure whose
+// assignments have not run: null where it names none, or a name the host
+// holds no structure of, whose stand-in no set-up runs.
+template <auto Member>
+const KZ_GlobalStructureRefBase* StructureNotSetUp(void* self) {
+  using Owner = typename PointerToMember<decltype(Member)>::Owner;
+  auto& reference = static_cast<Owner*>(self)->*Member;
+  if (!*reference.v()) return nullptr;
+  auto& structure = *reference;
+  if (YWValue::CompareCI(static_cast<KZ_StructureType&>(structure).v(), reference.v()) != 0) return nullptr;
+  return structure.m_assignmentsRan ? nullptr : &reference;
+}
+
 template <auto Member>
 const void* MemberAddress(const void* self) {
   return &(static_cast<const typename PointerToMember<decltype(Member)>::Owner*>(self)->*Member);
@@ -578,7 +607,8 @@ template <auto Function>
 struct BoundsBy {
   Bounds bounds;
 };
-#define KZ_BOUNDS_BY(BOUNDS, FUNCTION) BoundsBy<&KzSelf::template FUNCTION<Assigner>>{BOUNDS}
+#define KZ_BOUNDS_BY(BOUNDS, FUNCTION) \
+  BoundsBy<&KzSelf::template FUNCTION<Assigner>> { BOUNDS }
 
 template <auto Function>
 Bounds TypeBounds(void* self, Assigner& a) {
@@ -658,6 +688,7 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
     static_assert(std::is_base_of_v<KZ_Set, Type>, "kHolderChecks marks an own set (member_list.h)");
     row.await = &AwaitDecision<Member, true>;
   }
+  if constexpr (!std::is_void_v<typename StructureOf<Type>::type>) row.structureNotSetUp = &StructureNotSetUp<Member>;
   using Owner = typename PointerToMember<decltype(Member)>::Owner;
   using BoundOver = typename DimensionOf<Attributes...>::type;
   if constexpr (!std::is_same_v<BoundOver, Dimension<>> && !std::is_base_of_v<KZ_ExternalBase, Type>)

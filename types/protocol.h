@@ -42,33 +42,38 @@
 
 // The operations of a generated type, its members from Self_MEMBERS, and the
 // object tail of its class level.
-#define KZ_GENERATED_TYPE(Self, Base)                                                                \
- public:                                                                                             \
-  using KzBase = Base;                                                                               \
-  Self();                                                                                            \
-  explicit Self(bool complete);                                                                      \
-  ~Self() override;                                                                                  \
-  TAVRELO_INLINE_API Self& operator=(const Self&) = default;                                         \
-  TAVRELO_INLINE_API Self& operator*() { return *this; }                                             \
-  static const char* KZ_ContainerId();                                                               \
-  static void DecideSets(Self& self);                                                                \
-  static void CheckRecords(Self& self, Assigner& a);                                                 \
-  void Construct();                                                                                  \
-  long ExecuteAssignments0(int level, int context, long);                                            \
-  TAVRELO_INLINE_API const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); } \
-  KZ_GENERATED_DIMENSIONS                                                                            \
-  bool ContainerDerivesFrom(const char* name) const override;                                        \
-  int JacPattern(int*& rows, int*& cols, KZ_EquationType** types) override;                          \
-  TAVRELO_INLINE_API int Jacobian(double*, int, int) override { return 0; }                          \
-  TAVRELO_INLINE_API int Residuals(double*, int, int) override { return 0; }                         \
-  TAVRELO_INLINE_API long ExecuteAssignments(int level, int context) override {                      \
-    return ExecuteAssignments0(level, context, 0);                                                   \
-  }                                                                                                  \
-  int SetUpEquations() override;                                                                     \
-  Self##_MEMBERS(KZ_MEMBER_FIELD) int m_firstBlock = 0;                                              \
-  int m_localEqnCount = 0;                                                                           \
-  int m_localNonZeroCount = 0;                                                                       \
-  unsigned long long m_elementsMadeBeforeRun = 0;
+#define KZ_GENERATED_TYPE(Self, Base)                                                                 \
+ public:                                                                                              \
+  using KzBase = Base;                                                                                \
+  Self();                                                                                             \
+  explicit Self(bool complete);                                                                       \
+  ~Self() override;                                                                                   \
+  TAVRELO_INLINE_API Self& operator=(const Self&) = default;                                          \
+  TAVRELO_INLINE_API Self& operator*() { return *this; }                                              \
+  static const char* KZ_ContainerId();                                                                \
+  static void DecideSets(Self& self);                                                                 \
+  static void CheckRecords(Self& self, Assigner& a);                                                  \
+  static const KZ_GlobalStructureRefBase* StructureNotSetUp(Self& self);                              \
+  void Construct();                                                                                   \
+  long ExecuteAssignments0(int level, int context, long);                                             \
+  TAVRELO_INLINE_API const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); }  \
+  KZ_GENERATED_DIMENSIONS                                                                             \
+  bool ContainerDerivesFrom(const char* name) const override;                                         \
+  int JacPattern(int*& rows, int*& cols, KZ_EquationType** types) override;                           \
+  TAVRELO_INLINE_API int Jacobian(double*, int, int) override { return 0; }                           \
+  TAVRELO_INLINE_API int Residuals(double*, int, int) override { return 0; }                          \
+  TAVRELO_INLINE_API long ExecuteAssignments(int level, int context) override {                       \
+    return ExecuteAssignments0(level, context, 0);                                                    \
+  }                                                                                                   \
+  int SetUpEquations() override;                                                                      \
+  Self##_MEMBERS(KZ_MEMBER_FIELD) int m_firstBlock = 0;                                               \
+  int m_localEqnCount = 0;                                                                            \
+  int m_localNonZeroCount = 0;                                                                        \
+  unsigned long long m_elementsMadeBeforeRun = 0;                                                     \
+  /* Whether the assignments ran; a reference, where the last run met one naming a structure whose */ \
+  /* assignments had not run (StructureNotSetUp) */                                                   \
+  bool m_assignmentsRan = false;                                                                      \
+  const KZ_GlobalStructureRefBase* m_structureNotSetUp = nullptr;
 
 // The one-element set {1} when `condition` holds, else the empty set: the
 // internal index set of a conditional member, and the loop over it.
@@ -130,6 +135,16 @@ constexpr unsigned UnbuiltOf() {
   return unbuilt;
 }
 
+// The equations of `self` are refused over the structure `reference` names,
+// whose assignments had not run when its own ran.
+inline void RefuseStructureNotSetUp(const KZ_Containable& self, const KZ_GlobalStructureRefBase& reference) {
+  TellHost(LibraryMessage::kRefusedInput, &self, &reference,
+           "%s names the global structure \"%s\", which was not set up before this instance: nothing is built "
+           "over it",
+           MemberPath(reference, &self).text,
+           Shown(static_cast<const KZ_StructureType*>(reference.Dereference())->v()).text);
+}
+
 template <class T, class Base>
 struct Protocol {
   static void Construct(T& self) {
@@ -152,6 +167,20 @@ struct Protocol {
 
   // The checks of the members of each level's arrays of records (KZ_OF with
   // a field), the bases' first.
+  // A global-structure reference of `self`, at this level or a base's,
+  // that names a structure whose assignments have not run yet: a host may
+  // set an instance up before the global structures it names. Null where
+  // none does.
+  static const KZ_GlobalStructureRefBase* StructureNotSetUp(T& self) {
+    for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
+      if (row->structureNotSetUp)
+        if (const KZ_GlobalStructureRefBase* reference = row->structureNotSetUp(&self)) return reference;
+    if constexpr (requires { typename Base::KzBase; })
+      return Base::StructureNotSetUp(self);
+    else
+      return nullptr;
+  }
+
   static void CheckRecords(T& self, Assigner& a) {
     if constexpr (requires { typename Base::KzBase; }) Base::CheckRecords(self, a);
     for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
@@ -186,6 +215,14 @@ struct Protocol {
     refused_values::Restart(self);
     long result = self.Base::ExecuteAssignments(level - 1, context);
     Assigner a(self, level, context, {MemberRowsOf<T>(), DeclaresOwnRecordDims<T>});
+    self.m_assignmentsRan = true;
+    // A structure it names not set up yet: nothing of it is read, and no
+    // sub-model made over it, until a run after the structure's.
+    self.m_structureNotSetUp = T::StructureNotSetUp(self);
+    if (self.m_structureNotSetUp) {
+      EmptyIndexSets<T>(self, a);
+      return result;
+    }
     // Once every level ran, the records their statements made are checked,
     // before the host runs them.
     const auto checkRecordsMade = [&] {
@@ -286,6 +323,11 @@ struct Protocol {
     const TellingOnce once(self);
     int n = self.Base::SetUpEquations();
     if (n < 0) return n;
+    if (const KZ_GlobalStructureRefBase* reference =
+            self.m_structureNotSetUp ? self.m_structureNotSetUp : T::StructureNotSetUp(self)) {
+      RefuseStructureNotSetUp(self, *reference);
+      return -1;
+    }
     if (!refused_values::Stopped(self)) CheckWhenTheRunsAreOver(self);
     const bool stopped = refused_values::Stopped(self);
     if (stopped && !refused_values::StoppedSilently(self)) return -1;
@@ -304,6 +346,7 @@ struct Protocol {
     KZ_ModelExtensions& host = self;
     host.ResetExpressions();
     int counter = self.Base::JacPattern(rows, cols, types);
+    if (self.m_structureNotSetUp || T::StructureNotSetUp(self)) counter = -1;
     const bool stopped = refused_values::Stopped(self);
     if (counter >= 0 && stopped && !refused_values::StoppedSilently(self)) counter = -1;
     if (counter < 0) {  // a failed base pass is no starting counter
@@ -345,6 +388,9 @@ struct Protocol {
   void Self::Construct() { Protocol<Self, Base>::Construct(*this); }                                                 \
   void Self::DecideSets(Self& self) { Protocol<Self, Base>::DecideSets(self); }                                      \
   void Self::CheckRecords(Self& self, Assigner& a) { Protocol<Self, Base>::CheckRecords(self, a); }                  \
+  const KZ_GlobalStructureRefBase* Self::StructureNotSetUp(Self& self) {                                             \
+    return Protocol<Self, Base>::StructureNotSetUp(self);                                                            \
+  }                                                                                                                  \
   bool Self::ContainerDerivesFrom(const char* name) const { return Protocol<Self, Base>::DerivesFrom(*this, name); } \
   long Self::ExecuteAssignments0(int level, int context, long) {                                                     \
     return Protocol<Self, Base>::ExecuteAssignments(*this, level, context);                                          \

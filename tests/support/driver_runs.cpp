@@ -35,7 +35,7 @@ std::string LibraryOption() { return std::string(" --lib ") + TAVRELO_LIBRARY_PA
 namespace {
 // Whether every run on the stand-in's own that Drive makes is also made on
 // the other hosts and under instance-first, and compared.
-constexpr bool kEveryRunOnEveryHost = false;
+constexpr bool kEveryRunOnEveryHost = true;
 
 DriverRun DriveOnce(const std::string& arguments, const std::string& environment) {
   const std::string messages = ::testing::TempDir() + "vlnexp_messages_" + std::to_string(getpid()) + ".txt";
@@ -101,6 +101,26 @@ std::string FirstDifferingLines(const std::string& own, const std::string& other
       return (hasB ? "\"" + b + "\"" : "(none)") + ", where the stand-in's own has " +
              (hasA ? "\"" + a + "\"" : "(none)");
   }
+}
+
+// The first line one text holds more often than the other, quoted: the
+// other's where it holds more, else the own's, which the other lacks.
+std::string FirstLineMoreOften(const std::string& own, const std::string& other) {
+  const auto lines = [](const std::string& text) {
+    std::multiset<std::string> all;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) all.insert(line);
+    return all;
+  };
+  const std::multiset<std::string> ownLines = lines(own), otherLines = lines(other);
+  std::vector<std::string> added, lacking;
+  std::set_difference(otherLines.begin(), otherLines.end(), ownLines.begin(), ownLines.end(),
+                      std::back_inserter(added));
+  std::set_difference(ownLines.begin(), ownLines.end(), otherLines.begin(), otherLines.end(),
+                      std::back_inserter(lacking));
+  if (!added.empty()) return "\"" + added.front() + "\", which the stand-in's own has not";
+  if (!lacking.empty()) return "(none), where the stand-in's own has \"" + lacking.front() + "\"";
+  return "";
 }
 
 // The path an Assignment line names ("  3  W.SPEC  specification  4").
@@ -172,11 +192,13 @@ DriverRun ExpectTheSameBuildWithoutServices(const std::string& arguments, const 
   return hidden;
 }
 
-std::string OutcomeDifference(const DriverRun& own, const DriverRun& other) {
+std::string OutcomeDifference(const DriverRun& own, const DriverRun& other, bool messagesInOrder) {
   if (other.exitCode != own.exitCode)
     return "exit status " + std::to_string(other.exitCode) + ", where the stand-in's own gives " +
            std::to_string(own.exitCode);
-  if (std::string lines = FirstDifferingLines(Messages(own), Messages(other)); !lines.empty())
+  if (std::string lines = messagesInOrder ? FirstDifferingLines(Messages(own), Messages(other))
+                                          : FirstLineMoreOften(Messages(own), Messages(other));
+      !lines.empty())
     return "message " + lines;
   if (std::string assignments = SectionDifference("Assignments:", own, other, HostsElement); !assignments.empty())
     return assignments;
@@ -188,13 +210,14 @@ void ExpectTheSameOutcomeOnAnyHost(const std::string& arguments, const DriverRun
   const bool structures = !StructuresDefined(arguments).empty();
   for (const OtherHost& host : kOtherHosts) {
     if (host.ordersTrees && !structures) continue;
-    if (std::string difference = OutcomeDifference(run, DriveOn(host.words, arguments)); !difference.empty())
+    const DriverRun other = DriveOn(host.words, arguments);
+    if (std::string difference = OutcomeDifference(run, other, !host.ordersTrees); !difference.empty())
       ADD_FAILURE() << arguments << ", under VLNEXP_STANDIN_HOST=" << host.words << ": " << difference;
   }
 }
 
 std::string InstanceFirstFault(const std::string& arguments, const DriverRun& own, const DriverRun& first) {
-  const std::string difference = OutcomeDifference(own, first);
+  const std::string difference = OutcomeDifference(own, first, false);
   if (difference.empty()) return "";
   const std::vector<std::string> structures = StructuresDefined(arguments);
   const std::string messages = Messages(first);

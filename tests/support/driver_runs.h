@@ -50,11 +50,13 @@ DriverRun ExpectTheSameBuildWithoutServices(const std::string& arguments, const 
 
 // How a run on another host differs from `own`, the stand-in's: the first
 // of its exit status, its messages, its Assignments and its Equations (the
-// last two without their order) that differs, or empty. An Assignment that
-// only the other host makes, of an element the types leave to the host's
-// Find (the polymer stream's scales of names outside its attributes), is no
-// difference.
-std::string OutcomeDifference(const DriverRun& own, const DriverRun& other);
+// last two without their order) that differs, or empty. The messages are
+// compared in their order unless `messagesInOrder` is false: a host that
+// sets the trees up in another order hears the instances in it. An
+// Assignment that only the other host makes, of an element the types leave
+// to the host's Find (the polymer stream's scales of names outside its
+// attributes), is no difference.
+std::string OutcomeDifference(const DriverRun& own, const DriverRun& other, bool messagesInOrder = true);
 
 // The same set-up under the stand-in host's options (VLNEXP_STANDIN_HOST,
 // host/README.md) that make the choices the platform leaves to a host
