@@ -39,7 +39,7 @@ void KZ_POLYMERSTREAM::RowGroups(Walk& w) {
   SensorMomentsFromInlet(w);
 }
 
-void KZ_POLYMERSTREAM::CheckPortReads(PortSetCheck& check) { RowGroups(check); }
+void KZ_POLYMERSTREAM::CheckReads(PortSetCheck& check) { RowGroups(check); }
 
 KZ_DEFINE_SCRIPT(KZ_POLYMERSTREAM, kReconcileScript)
 KZ_DEFINE_PROTOCOL(KZ_POLYMERSTREAM, KZ_GENERICSTREAM)
