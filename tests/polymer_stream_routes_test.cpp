@@ -4,8 +4,8 @@
 // whose attributes the selection lacks; its option "POLY-ATT", lacking one
 // or selecting none; a flowsheet-wide attribute set dropping one the option
 // selects; and the user's selection POLYATTSEL narrowing the option. Each is
-// refused in one line of its own naming the route and what it lacks, exit
-// 2, and builds the same with the host's services hidden, and on a host that
+// refused in one line of its own naming the route, what it lacks and the
+// statements that read it, exit 2, and builds the same with the host's services hidden, and on a host that
 // sets up its trees otherwise and makes the element of any index. An option or a
 // set the stream cannot put back stops it: no equation, no sub-model, and
 // the transcript ends Incomplete. A member it puts back (POLYMER_IN_STREAM,
@@ -67,29 +67,47 @@ void ExpectRoute(const Route& route) {
   EXPECT_EQ(taken.output, taken.transcript) << route.neighbour << ": taken without a word";
 }
 
-const char* const kAtEachSite = ", which the equations read at each site";
-const char* const kOfTheInlet = ", which the equations read of the inlet";
+// The statement KZ_EqnN, and the match test of a connected inlet that
+// decides the rows `first` to `last`.
+std::string Eqn(int n) { return "KZ_Eqn" + std::to_string(n); }
+std::string MatchTest(int first, int last) { return "the match test of " + Eqn(first) + " to " + Eqn(last); }
+// An attribute a selection lacks and the statements that read it, as a
+// refusal names them: "SMOM, which KZ_Eqn223 reads".
+std::string Read(const char* name, const std::vector<std::string>& readers) {
+  std::string told = std::string(name) + ", which ";
+  for (size_t i = 0; i < readers.size(); ++i)
+    told += (i == 0 ? "" : i + 1 == readers.size() ? " and " : ", ") + readers[i];
+  return told + (readers.size() > 1 ? " read" : " reads");
+}
+std::string Read(const char* name, std::initializer_list<int> statements) {
+  std::vector<std::string> readers;
+  for (int n : statements) readers.push_back(Eqn(n));
+  return Read(name, readers);
+}
+// Several, in the order the refusal names them.
+std::string Reads(std::initializer_list<std::string> each) {
+  std::string told;
+  for (const std::string& read : each) told += (told.empty() ? "" : "; ") + read;
+  return told;
+}
 
-std::string SitesOption(const char* sites, const char* lacking) {
+std::string SitesOption(const char* sites, const std::string& reads) {
   return std::string("the component list's option \"SITES\" is ") + sites +
-         ", which gives the polymer sites, but the attribute selection lacks " + lacking + kAtEachSite;
+         ", which gives the polymer sites, but the attribute selection lacks " + reads;
 }
-std::string SelectionOption(const char* lacking) {
-  return std::string("the component list's option \"POLY-ATT\" lacks ") + lacking + kOfTheInlet;
+std::string SelectionOption(const std::string& reads) {
+  return "the component list's option \"POLY-ATT\" lacks " + reads;
 }
-std::string FlowsheetSet(const char* set, const char* lacking) {
-  return std::string(set) + " lacks " + lacking +
-         ", which the selection POLYATTSEL holds and the equations read of the inlet";
+std::string FlowsheetSet(const char* set, const std::string& reads) {
+  return std::string(set) + " lacks " + reads + "; the selection POLYATTSEL holds each";
 }
-std::string DroppedBySelection(const char* lacking) {
-  return std::string("POLYATTSEL lacks ") + lacking +
-         ", which the component list's option \"POLY-ATT\" holds and the equations read of the inlet";
+std::string DroppedBySelection(const std::string& reads) {
+  return "POLYATTSEL lacks " + reads + "; the component list's option \"POLY-ATT\" holds each";
 }
-std::string NothingSelected(const char* read) {
-  return std::string(
-             "POLYMER_IN_STREAM is \"Yes\", but the component list's option \"POLY-ATT\" selects no "
-             "attribute: nothing gives ") +
-         read + kOfTheInlet;
+std::string NothingSelected(const std::string& reads) {
+  return "POLYMER_IN_STREAM is \"Yes\", but the component list's option \"POLY-ATT\" selects no attribute: nothing "
+         "gives " +
+         reads;
 }
 
 // The component list's options and the flowsheet-wide sets: refused, and
@@ -102,54 +120,56 @@ TEST(Driver, APolymerStreamsOptionOrFlowsheetSetLackingWhatItsRowsReadIsRefusedA
       // The option "SITES": one site, then two, where the option "POLY-ATT"
       // lacks what the rows read at each.
       {Selecting("ZMOM,SFLOW", "--set ComponentList.SITES=1"),
-       {SitesOption("1", "SZMOM, SSFLOW")},
+       {SitesOption("1", Reads({Read("SZMOM", {235, 236}), Read("SSFLOW", {237, 238})}))},
        "",
        Selecting("ZMOM,SFLOW,SZMOM,SSFLOW", "--set ComponentList.SITES=1")},
       {Selecting("SZMOM,SSFLOW,STMOM", "--set ComponentList.SITES=2"),
-       {SitesOption("2", "SSMOM")},
+       {SitesOption("2", Read("SSMOM", {243}))},
        "",
        Selecting("SZMOM,SSFLOW,SSMOM,STMOM", "--set ComponentList.SITES=2")},
       // The option "POLY-ATT", without sites: a second moment beside a
-      // third, at a feed and at a connected inlet with the sensor on; the
-      // zeroth moment and the segment flows.
-      {Selecting("ZMOM,SFLOW,TMOM"), {SelectionOption("SMOM")}, "", Selecting("ZMOM,SFLOW,SMOM,TMOM")},
+      // third, at a feed and at a connected inlet that derives its
+      // attributes, with the sensor on; the zeroth moment and the segment
+      // flows, which a feed reads without the live segments a live second
+      // moment reads where derived.
+      {Selecting("ZMOM,SFLOW,TMOM"), {SelectionOption(Read("SMOM", {223}))}, "", Selecting("ZMOM,SFLOW,SMOM,TMOM")},
       {Selecting("ZMOM,SFLOW,TMOM", inletRead),
-       {SelectionOption("SMOM")},
+       {SelectionOption(Read("SMOM", {268}))},
        "",
        Selecting("ZMOM,SFLOW,SMOM,TMOM", inletRead)},
       {Selecting("SMOM,LSMOM"),
-       {SelectionOption("ZMOM, SFLOW, LSFLOW")},
+       {SelectionOption(Reads({Read("ZMOM", {216, 218, 234}), Read("SFLOW", {217, 219})}))},
        "",
-       Selecting("ZMOM,SFLOW,SMOM,LSMOM,LSFLOW")},
+       Selecting("ZMOM,SFLOW,SMOM,LSMOM")},
       // Each flowsheet-wide set, dropping what the option selects.
       {Selecting("ZMOM,SFLOW,SMOM,TMOM", "--set ATTSET=ZMOM,TMOM"),
-       {FlowsheetSet("ATTSET", "SMOM")},
+       {FlowsheetSet("ATTSET", Read("SMOM", {223}))},
        "",
        Selecting("ZMOM,SFLOW,SMOM,TMOM", "--set ATTSET=ZMOM")},
       {Selecting("ZMOM,SFLOW,XFLOW,LSFLOW", "--set SEGATTSET=XFLOW,LSFLOW"),
-       {FlowsheetSet("SEGATTSET", "SFLOW")},
+       {FlowsheetSet("SEGATTSET", Read("SFLOW", {217, 219}))},
        "",
        Selecting("ZMOM,SFLOW,XFLOW,LSFLOW", "--set SEGATTSET=SFLOW,XFLOW")},
       {Selecting("SZMOM,SSFLOW,SSMOM", "--set ComponentList.SITES=2 --set SITEATTSET=SSMOM"),
-       {FlowsheetSet("SITEATTSET", "SZMOM")},
+       {FlowsheetSet("SITEATTSET", Read("SZMOM", {235, 236}))},
        "",
        Selecting("SZMOM,SSFLOW,SSMOM", "--set ComponentList.SITES=2 --set SITEATTSET=SZMOM")},
       {Selecting("SZMOM,SSFLOW,LSSFLOW,LSSMOM", "--set ComponentList.SITES=1 --set SITESEGATTSET=DSSFLOW"),
-       {FlowsheetSet("SITESEGATTSET", "SSFLOW, LSSFLOW")},
+       {FlowsheetSet("SITESEGATTSET", Read("SSFLOW", {237, 238}))},
        "",
-       Selecting("SZMOM,SSFLOW,LSSFLOW,LSSMOM", "--set ComponentList.SITES=1 --set SITESEGATTSET=SSFLOW,LSSFLOW")},
+       Selecting("SZMOM,SSFLOW,LSSFLOW,LSSMOM", "--set ComponentList.SITES=1 --set SITESEGATTSET=SSFLOW")},
       // Two routes at once: a line each.
       {Selecting("SFLOW,SMOM,TMOM", "--set ATTSET=TMOM"),
-       {SelectionOption("ZMOM"), FlowsheetSet("ATTSET", "SMOM")},
+       {SelectionOption(Read("ZMOM", {216, 218})), FlowsheetSet("ATTSET", Read("SMOM", {223}))},
        "",
        Selecting("ZMOM,SFLOW,SMOM,TMOM", "--set ATTSET=ZMOM,SMOM,TMOM")},
       // A count of the user's refused, and the option's count it holds
       // again.
       {Selecting("ZMOM,SFLOW,SZMOM", "--set ComponentList.SITES=1 --set NSITES=2"),
        {"NSITES is 2, which gives the polymer sites, where the component list's option \"SITES\" gives 1, but the "
-        "attribute selection lacks SSFLOW" +
-            std::string(kAtEachSite),
-        SitesOption("1", "SSFLOW")},
+        "attribute selection lacks " +
+            Read("SSFLOW", {237, 238}),
+        SitesOption("1", Read("SSFLOW", {237, 238}))},
        "",
        Selecting("ZMOM,SFLOW,SZMOM,SSFLOW", "--set ComponentList.SITES=1 --set NSITES=2")},
   };
@@ -168,17 +188,25 @@ TEST(Driver, APolymerStreamsMemberLeavingItsRowsNothingToReadIsRefusedAndPutBack
   const std::string withoutPolymer =
       "POLYMERSTREAM --set ComponentList=A,P,S1,S2 --set ComponentList.Polymer=P --set ComponentList.Segments=S1,S2 ";
   const Route routes[] = {
-      {Polymer(""), {NothingSelected("ZMOM, SFLOW")}, withoutPolymer, Selecting("ZMOM,SFLOW")},
+      {Polymer(""),
+       {NothingSelected(Reads({Read("ZMOM", {216, 218}), Read("SFLOW", {217, 219})}))},
+       withoutPolymer,
+       Selecting("ZMOM,SFLOW")},
+      // At a connected inlet only the match test reads the zeroth moment.
+      {Polymer("--set IN_F.CONNECTED=true"),
+       {NothingSelected(Read("ZMOM", {MatchTest(206, 208)}))},
+       withoutPolymer + "--set IN_F.CONNECTED=true",
+       Selecting("ZMOM", "--set IN_F.CONNECTED=true")},
       {Polymer("--set ComponentList.SITES=2"),
-       {NothingSelected("SZMOM, SSFLOW")},
+       {NothingSelected(Reads({Read("SZMOM", {235, 236}), Read("SSFLOW", {237, 238})}))},
        withoutPolymer + "--set ComponentList.SITES=2",
        Selecting("SZMOM,SSFLOW", "--set ComponentList.SITES=2")},
       {Selecting("ZMOM,SFLOW,SMOM", "--set POLYATTSEL=SMOM"),
-       {DroppedBySelection("ZMOM, SFLOW")},
+       {DroppedBySelection(Reads({Read("ZMOM", {216, 218}), Read("SFLOW", {217, 219})}))},
        Selecting("ZMOM,SFLOW,SMOM"),
        Selecting("ZMOM,SFLOW,SMOM", "--set POLYATTSEL=ZMOM,SFLOW")},
       {Selecting("SZMOM,SSFLOW,SSMOM,STMOM", "--set ComponentList.SITES=2 --set POLYATTSEL=SZMOM,SSFLOW,STMOM"),
-       {DroppedBySelection("SSMOM")},
+       {DroppedBySelection(Read("SSMOM", {243}))},
        Selecting("SZMOM,SSFLOW,SSMOM,STMOM", "--set ComponentList.SITES=2"),
        Selecting("SZMOM,SSFLOW,SSMOM,STMOM", "--set ComponentList.SITES=2 --set POLYATTSEL=SZMOM,SSFLOW")},
   };
