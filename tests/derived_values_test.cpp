@@ -254,9 +254,10 @@ TEST(Driver, APolymerStreamsFamilyKeepsTheAttributesItsRowsRead) {
 
 // A site count of the user's that gives a stream carrying polymer sites
 // whose attributes the selection lacks (the zeroth moment and segment flows,
-// a second moment beside a third) is refused in words that name the count
-// the option gives: the stream builds what it builds without it, on the
-// option's count, and says so in one line. The option's own count, one
+// a second moment beside a third, what a flowsheet-wide set leaves out of
+// the option) is refused in words that name the count the option gives and
+// the statements that read what it lacks: the stream builds what it builds
+// without it, on the option's count, and says so in one line. The option's own count, one
 // whose sites the selection serves, and a stream without polymer take it.
 // (Where the option's own count gives such sites, the option is refused
 // too: polymer_stream_routes_test.cpp.)
@@ -281,6 +282,9 @@ TEST(Driver, APolymerStreamsSiteCountGivesNoSitesWhoseAttributesTheSelectionLack
        "SZMOM, which the match test of KZ_Eqn209 to KZ_Eqn213, KZ_Eqn283, KZ_Eqn341, KZ_Eqn348 and KZ_Eqn430 read; "
        "SSFLOW, which KZ_Eqn283, KZ_Eqn284, KZ_Eqn285, KZ_Eqn343, KZ_Eqn348, KZ_Eqn350 and KZ_Eqn431 read"},
       {PolymerOnSites("", "ZMOM,SFLOW,SZMOM,SSFLOW,STMOM"), "2", "SSMOM, which KZ_Eqn243 reads"},
+      // The sites' families as the flowsheet-wide sets narrow the option.
+      {kTwoSegmentPolymer + "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SZMOM,SSFLOW --set SITEATTSET=SSMOM ", "1",
+       "SZMOM, which KZ_Eqn235 and KZ_Eqn236 read"},
       {oneSite, "1", nullptr, oneSite},
       {oneSite, "3", nullptr, PolymerOnSites("3", "ZMOM,SFLOW,SZMOM,SSFLOW")},
       {PolymerOnSites(""), "2", nullptr, PolymerOnSites("2")},

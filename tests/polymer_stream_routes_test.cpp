@@ -14,6 +14,8 @@
 // taken without a word.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,17 @@ std::string Polymer(const std::string& given) {
 }
 std::string Selecting(const char* attributes, const std::string& more = "") {
   return Polymer(std::string("--set ComponentList.POLY-ATT=") + attributes + " " + more);
+}
+
+// The names of a selection given as "A,B".
+std::vector<std::string> SelectedNames(const std::string& selection) {
+  std::vector<std::string> names;
+  for (size_t start = 0, comma; start <= selection.size(); start = comma + 1) {
+    comma = selection.find(',', start);
+    if (comma == std::string::npos) comma = selection.size();
+    names.push_back(selection.substr(start, comma - start));
+  }
+  return names;
 }
 
 struct Route {
@@ -211,6 +224,111 @@ TEST(Driver, APolymerStreamsMemberLeavingItsRowsNothingToReadIsRefusedAndPutBack
        Selecting("SZMOM,SSFLOW,SSMOM,STMOM", "--set ComponentList.SITES=2 --set POLYATTSEL=SZMOM,SSFLOW")},
   };
   for (const Route& route : routes) ExpectRoute(route);
+}
+
+// The attributes the equations of a transcript read of the inlet and of the
+// scales, each by its name.
+std::set<std::string> AttributesRead(const std::string& transcript) {
+  static const std::regex read(R"((?:IN_F\.POL(?:SCALAR|SEG|SITE|SITESEG)|POLSCALES)\((?:[^,()]*, )*([^,()]+)\))");
+  std::set<std::string> names;
+  for (const std::string& line : TranscriptSection(transcript, "Equations:"))
+    for (std::sregex_iterator at(line.begin(), line.end(), read), end; at != end; ++at) names.insert((*at)[1]);
+  return names;
+}
+
+// Each branch a stream carrying polymer takes (its inlet connected or not,
+// DERIVEDATTRIBUTES, sites or none, the distribution and the sensor) reads
+// what its rows read and no more: an option "POLY-ATT" that drops one of
+// those attributes is refused, naming each attribute it lacks with the
+// statements that read it, and the stream stops; one that drops only what
+// no row of the branch reads is taken without a word, and its equations
+// read no attribute it lacks.
+TEST(Driver, APolymerStreamIsRefusedOverWhatTheRowsOfItsBranchReadAndNoMore) {
+  const std::string connected = "--set IN_F.CONNECTED=true ";
+  const std::string derived = "--set DERIVEDATTRIBUTES=Yes ";
+  const std::string sites = "--set ComponentList.SITES=2 ";
+  const std::string distributed = "--set DISTRIBUTION=On --set NPTSMWD=3 ";
+  const std::string sensor = "--set SENSORACTIVE=Yes ";
+  struct Branch {
+    std::string options;
+    const char* selection;
+    std::string lacking;  // the refusal's words after "lacks "; empty where taken
+  };
+  const Branch branches[] = {
+      // A feed, its attributes not derived.
+      {"", "SFLOW,SMOM", Read("ZMOM", {216, 218})},
+      {"", "ZMOM", Read("SFLOW", {217, 219})},
+      {"", "ZMOM,SFLOW,TMOM", Read("SMOM", {223})},
+      {"", "TMOM,LSMOM", Reads({Read("ZMOM", {216, 218, 234}), Read("SMOM", {223}), Read("SFLOW", {217, 219})})},
+      {"", "ZMOM,SFLOW", ""},
+      {"", "ZMOM,SFLOW,LSFLOW,LSMOM", ""},
+      // A connected inlet: the match test alone.
+      {connected, "SFLOW,SMOM", Read("ZMOM", {MatchTest(206, 208)})},
+      {connected, "ZMOM", ""},
+      {connected, "ZMOM,SFLOW,TMOM", ""},
+      {connected, "ZMOM,TMOM,LSMOM", ""},
+      // A feed deriving its polymer's properties.
+      {derived, "SFLOW", Read("ZMOM", {216, 218, 320})},
+      {derived, "ZMOM", Read("SFLOW", {217, 219, 321})},
+      {derived, "ZMOM,SFLOW,TMOM", Read("SMOM", {223})},
+      {derived, "ZMOM,SFLOW,LSMOM", ""},
+      // A connected inlet whose attributes are derived.
+      {connected + derived, "SFLOW", Read("ZMOM", {MatchTest(206, 208), Eqn(266), Eqn(320)})},
+      {connected + derived, "ZMOM", Read("SFLOW", {264, 266, 321})},
+      {connected + derived, "ZMOM,SFLOW,TMOM", Read("SMOM", {268})},
+      {connected + derived, "ZMOM,TMOM,LSMOM",
+       Reads({Read("SMOM", {268}), Read("SFLOW", {264, 266, 321}), Read("LSFLOW", {275})})},
+      {connected + derived, "ZMOM,SFLOW,LEFLOW", ""},
+      // The distribution and the sensor at a connected inlet.
+      {connected + distributed, "ZMOM", Read("SFLOW", {177})},
+      {connected + distributed, "ZMOM,SFLOW", ""},
+      {connected + sensor, "ZMOM", Read("SFLOW", {427})},
+      {connected + sensor, "ZMOM,SFLOW,TMOM", ""},
+      // With two sites: a feed.
+      {sites, "SSFLOW", Read("SZMOM", {235, 236})},
+      {sites, "SZMOM", Read("SSFLOW", {237, 238})},
+      {sites, "SZMOM,SSFLOW,STMOM", Read("SSMOM", {243})},
+      {sites, "STMOM,LSSMOM",
+       Reads({Read("SZMOM", {235, 236, 249}), Read("SSMOM", {243}), Read("SSFLOW", {237, 238})})},
+      {sites, "SZMOM,SSFLOW,LSSMOM,ASSMOM", ""},
+      // A connected inlet.
+      {sites + connected, "SSFLOW", Read("SZMOM", {MatchTest(209, 213)})},
+      {sites + connected, "SZMOM", ""},
+      {sites + connected, "SZMOM,SSFLOW,STMOM", ""},
+      {sites + connected + distributed, "SZMOM", Read("SSFLOW", {178})},
+      {sites + connected + sensor, "SZMOM", Read("SSFLOW", {431})},
+      // A feed deriving its polymer's properties.
+      {sites + derived, "SSFLOW", Read("SZMOM", {235, 236, 341, 348})},
+      {sites + derived, "SZMOM", Read("SSFLOW", {237, 238, 343, 348, 350})},
+      {sites + derived, "SZMOM,SSFLOW,STMOM", Read("SSMOM", {243, 362})},
+      {sites + derived, "SZMOM,SSFLOW,LSSMOM", ""},
+      // A connected inlet whose attributes are derived.
+      {sites + connected + derived, "SZMOM", Read("SSFLOW", {283, 284, 285, 343, 348, 350})},
+      {sites + connected + derived, "SZMOM,SSFLOW,STMOM", Read("SSMOM", {287, 362})},
+      {sites + connected + derived, "SZMOM,SSFLOW,LSSMOM", Read("LSSFLOW", {295})},
+      {sites + connected + derived, "SZMOM,SSFLOW,ASSMOM", Read("ASSFLOW", {300})},
+      {sites + connected + derived, "SZMOM,SSFLOW,ASEFLOW", ""},
+  };
+  for (const Branch& branch : branches) {
+    const std::string run = Selecting(branch.selection, branch.options);
+    SCOPED_TRACE(run);
+    const DriverRun given = Drive(run);
+    if (branch.lacking.empty()) {
+      EXPECT_EQ(given.exitCode, 0) << given.output;
+      EXPECT_EQ(given.output, given.transcript) << "taken without a word";
+      std::set<std::string> outside = AttributesRead(given.transcript);
+      for (const std::string& name : SelectedNames(branch.selection)) outside.erase(name);
+      EXPECT_TRUE(outside.empty()) << "read, not selected: " << *outside.begin();
+      continue;
+    }
+    ExpectTheSameOutcomeOnAnyHost(run, given);
+    EXPECT_EQ(given.exitCode, kRefused) << given.output;
+    const std::string refusal = branch.options.find(sites) != std::string::npos ? SitesOption("2", branch.lacking)
+                                                                                : SelectionOption(branch.lacking);
+    EXPECT_EQ(given.output, "vlnexp: Model POLYMERSTREAM: " + refusal + "\n" + given.transcript);
+    EXPECT_TRUE(given.transcript.ends_with("\nIncomplete: the set-up failed part-way (the messages say why).\n"));
+    EXPECT_TRUE(TranscriptSection(given.transcript, "Equations:").empty());
+  }
 }
 
 }  // namespace
