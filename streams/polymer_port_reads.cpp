@@ -12,6 +12,14 @@ struct NumberName {
   char text[16];
 };
 
+// Whether the first `length` characters of `a` and `b` are the same,
+// ignoring case, as a set compares its names.
+bool SameStart(const char* a, const char* b, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
 // Calls `body(entry, length)` for each entry of a set literal ("A\"B\"").
 template <class Body>
 void EachEntry(const char* literal, Body body) {
@@ -89,7 +97,7 @@ PortSetCheck::Reads PortSetCheck::ReadersOf(const YWValue& names) const {
     const char* last = nullptr;
     int lastLength = 0, count = 0;
     EachEntry(readers_.Literal(), [&](const char* entry, std::size_t entryLength) {
-      if (entryLength <= length || entry[length] != '\t' || strncasecmp(entry, name, length) != 0) return;
+      if (entryLength <= length || entry[length] != '\t' || !SameStart(entry, name, length)) return;
       if (last) append("%s%.*s", count > 1 ? ", " : "", lastLength, last);
       last = entry + length + 1;
       lastLength = static_cast<int>(entryLength - length - 1);

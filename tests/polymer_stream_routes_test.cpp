@@ -1,19 +1,22 @@
 // The routes other than a family of the user's (derived_values_test.cpp) by
 // which a polymer stream's attribute families come to lack an attribute its
-// rows read of the inlet: the component list's option "SITES", giving sites
-// whose attributes the selection lacks; its option "POLY-ATT", lacking one
-// or selecting none; a flowsheet-wide attribute set dropping one the option
+// rows read: the component list's option "SITES", giving sites whose
+// attributes the selection lacks; its option "POLY-ATT", lacking one or
+// selecting none; a flowsheet-wide attribute set dropping one the option
 // selects; and the user's selection POLYATTSEL narrowing the option. Each is
 // refused in one line of its own naming the route, what it lacks and the
-// statements that read it, exit 2, and builds the same with the host's services hidden, and on a host that
-// sets up its trees otherwise and makes the element of any index. An option or a
-// set the stream cannot put back stops it: no equation, no sub-model, and
-// the transcript ends Incomplete. A member it puts back (POLYMER_IN_STREAM,
-// where the option selects nothing; the selection) builds what the value
-// before builds. Beside each, the input that holds what the rows read is
-// taken without a word.
+// statements that read it, exit 2, and builds the same with the host's
+// services hidden, and on a host that sets up its trees otherwise and makes
+// the element of any index. An option or a set the stream cannot put back
+// stops it: no equation, no sub-model, and the transcript ends Incomplete. A
+// member it puts back (POLYMER_IN_STREAM, where the option selects nothing;
+// the selection) builds what the value before builds. Beside each, the
+// input that holds what the rows read is taken without a word. What the
+// rows read is what the branch the stream takes reads: a selection lacking
+// only what no row of it reads is taken.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
@@ -329,6 +332,82 @@ TEST(Driver, APolymerStreamIsRefusedOverWhatTheRowsOfItsBranchReadAndNoMore) {
     EXPECT_TRUE(given.transcript.ends_with("\nIncomplete: the set-up failed part-way (the messages say why).\n"));
     EXPECT_TRUE(TranscriptSection(given.transcript, "Equations:").empty());
   }
+}
+
+// A connected inlet's rows of the issue's kind: each family passed through
+// over what both ports hold, and, the inlet's zeroth moment (with sites,
+// site 1's) unmatched, zeroed over what the inlet holds, the composite
+// families without sites, the site families with them.
+struct HeldFamilies {
+  std::vector<std::string> scalar, segment, site, siteSegment;
+  int sites = 0;
+};
+std::multiset<std::string> PassedAndZeroed(const HeldFamilies& held) {
+  const std::vector<std::string> segments = {"S1", "S2"};
+  std::multiset<std::string> rows;
+  auto row = [&](int statement, const std::string& element, bool passed) {
+    rows.insert("  \"" + Eqn(statement) + "\", block 82: " +
+                (passed ? "opMinus OUT_P." + element + " IN_F." + element : "opUnaryPlus IN_F." + element));
+  };
+  for (bool passed : {true, false}) {
+    if (held.sites == 0) {
+      for (const std::string& a : held.scalar) row(passed ? 199 : 206, "POLSCALAR(" + a + ")", passed);
+      for (const std::string& g : segments)
+        for (const std::string& a : held.segment) row(passed ? 200 : 207, "POLSEG(" + g + ", " + a + ")", passed);
+      continue;
+    }
+    for (int n = 1; n <= held.sites; ++n)
+      for (const std::string& a : held.site)
+        row(passed ? 201 : 209, "POLSITE(" + std::to_string(n) + ", " + a + ")", passed);
+    for (const std::string& g : segments)
+      for (int n = 1; n <= held.sites; ++n)
+        for (const std::string& a : held.siteSegment)
+          row(passed ? 202 : 210, "POLSITESEG(" + g + ", " + std::to_string(n) + ", " + a + ")", passed);
+  }
+  return rows;
+}
+
+// The connected inlets of the issue: a selection, option or family, that
+// holds the zeroth moment the match test reads is taken without a word,
+// whatever else it leaves out, and the attribute rows are the pass-through
+// and zero rows over what the ports hold, the sensor's where it is on.
+TEST(Driver, APolymerStreamAtAConnectedInletPassesAndZeroesWhatItsPortsHold) {
+  const std::string connected = "--set IN_F.CONNECTED=true ";
+  struct Case {
+    std::string run;
+    HeldFamilies held;
+  };
+  const Case cases[] = {
+      {Selecting("ZMOM,SFLOW,TMOM", connected), {{"ZMOM", "TMOM"}, {"SFLOW"}}},
+      {Selecting("ZMOM", connected), {{"ZMOM"}, {}}},
+      {Selecting("ZMOM,SFLOW,XFLOW", connected + "--set SEGATTSET=XFLOW"), {{"ZMOM"}, {"XFLOW"}}},
+      {Selecting("ZMOM,SFLOW,XFLOW", connected + "--set SEGATTS=XFLOW"), {{"ZMOM"}, {"XFLOW"}}},
+      {Selecting("ZMOM,SFLOW,TMOM", connected + "--set SENSORACTIVE=Yes"), {{"ZMOM", "TMOM"}, {"SFLOW"}}},
+      {Selecting("SZMOM,SSFLOW,STMOM", connected + "--set ComponentList.SITES=1"),
+       {{}, {}, {"SZMOM", "STMOM"}, {"SSFLOW"}, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.run);
+    const DriverRun given = Drive(c.run);
+    EXPECT_EQ(given.exitCode, 0) << given.output;
+    EXPECT_EQ(given.output, given.transcript) << "taken without a word";
+    std::multiset<std::string> attributeRows;
+    for (const std::string& line : TranscriptSection(given.transcript, "Equations:"))
+      if (line.find(", block 82: ") != std::string::npos) attributeRows.insert(line);
+    EXPECT_EQ(attributeRows, PassedAndZeroed(c.held));
+  }
+  // With the sensor on, the moments from the inlet: its zeroth moment and
+  // segment flows, no second moment.
+  const DriverRun sensed = Drive(Selecting("ZMOM,SFLOW,TMOM", connected + "--set SENSORACTIVE=Yes"));
+  const std::multiset<std::string> equations = TranscriptSection(sensed.transcript, "Equations:");
+  for (const char* row : {"  \"KZ_Eqn426\", block 83: ", "  \"KZ_Eqn429\", block 83: "})
+    EXPECT_EQ(std::count_if(equations.begin(), equations.end(),
+                            [&](const std::string& line) { return line.starts_with(row); }),
+              1)
+        << row;
+  EXPECT_EQ(std::count_if(equations.begin(), equations.end(),
+                          [](const std::string& line) { return line.starts_with("  \"KZ_Eqn427\", block 83: "); }),
+            2);
 }
 
 }  // namespace
