@@ -61,7 +61,10 @@ PortSetCheck::PortSet* PortSetCheck::RecordOf(const KZ_Set& set, bool numbers) {
 
 void PortSetCheck::MatchTest(int first, int last) {
   char test[64];
-  std::snprintf(test, sizeof test, "the match test of KZ_Eqn%d to KZ_Eqn%d", first, last);
+  if (first == last)
+    std::snprintf(test, sizeof test, "the match test of KZ_Eqn%d", first);
+  else
+    std::snprintf(test, sizeof test, "the match test of KZ_Eqn%d to KZ_Eqn%d", first, last);
   ReadBy(test);
 }
 

@@ -67,22 +67,30 @@ constexpr PolymerFamily kPolymerFamilies[] = {
 };
 constexpr int kFamilies = std::size(kPolymerFamilies);
 
+// Whether the stream may sample its distribution at a point: a distributed
+// stream whose NPTSMWD gives points or whose RSET, a value of the user's
+// that statement 232 keeps, holds some. (A RSET of the user's left empty
+// beside points of NPTSMWD is not told from one never given.)
+bool HasPoints(KZ_POLYMERSTREAM& s, Assigner& a) {
+  return s.Distributed(a) && (a.Val(*s.NPTSMWD) >= 1 || ValueSetSize(refused_values::Of(s.RSET)) > 0);
+}
+
 // An attribute selection a route tries: the names `selection` gives the
 // scales (ALLATTS) and, within each family's flowsheet-wide set, the
 // families, but the first `assigned` families, which hold what they were
 // given. The rows of the branch the stream takes are walked as they would
-// read under it, over the stream's segments and sites and its distribution
-// at one point (the points read alike), each port's sets read as the stream
-// would hand them. The catalyst's families read empty: each row reads a
-// catalyst attribute under a test of its name in the family, and its scale
-// under CATATTSEL.
+// read under it, over the stream's segments, the sites `sites` and its
+// distribution at one point where it has any (the points read alike), each
+// port's sets read as the stream would hand them. The catalyst's families
+// read empty: each row reads a catalyst attribute under a test of its name
+// in the family, and its scale under CATATTSEL.
 class TriedSelection {
  public:
-  TriedSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& selection, int assigned)
+  TriedSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& selection, int assigned, const YWValue& sites)
       : selection_(selection),
         segments_(a.Val(s.SEGMENTS)),
-        sites_(a.Val(s.SITES)),
-        points_(CountedRange(s.Distributed(a) && a.Val(*s.NPTSMWD) >= 1 ? 1 : 0)),
+        sites_(sites),
+        points_(CountedRange(HasPoints(s, a) ? 1 : 0)),
         check_(views_, kViews) {
     int count = 0;
     auto view = [&](KZ_Set& set, const KZ_SetValue& value) { views_[count++] = {&set, &value}; };
@@ -105,6 +113,7 @@ class TriedSelection {
       view(port->CATATTS, none_);
       view(port->CATSITEATTS, none_);
     }
+    view(s.SITES, sites_);
     view(s.CATATTS, none_);
     view(s.CATSITEATTS, none_);
     view(s.RSET, points_);
@@ -131,7 +140,7 @@ class TriedSelection {
   bool OutOfMemory() const { return check_.OutOfMemory(); }
 
  private:
-  static constexpr int kViews = 3 * kFamilies + 2 * 5 + 4;
+  static constexpr int kViews = 3 * kFamilies + 2 * 5 + 5;
   KZ_SetValue families_[kFamilies];
   KZ_SetValue selection_, segments_, sites_, points_, none_{KZ_StrSetValue("")};
   PortSetCheck::View views_[kViews];
@@ -149,12 +158,12 @@ void StopWithoutMemory(KZ_POLYMERSTREAM& s, const TriedSelection& tried) {
 }
 
 // A stream told it carries polymer whose option "POLY-ATT" selects no
-// attribute, where its rows read one: nothing gives it. POLYMER_IN_STREAM
-// is refused, and the stream carries none; should a holder's assignment
-// hand it "Yes" again, the stream stops.
-void RefuseCarryingNoAttribute(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option) {
+// attribute, where its rows read one at the option's `count` of sites:
+// nothing gives it. POLYMER_IN_STREAM is refused, and the stream carries
+// none; should a holder's assignment hand it "Yes" again, the stream stops.
+void RefuseCarryingNoAttribute(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option) {
   if (option.SetSize() > 0 || !s.CarriesPolymer(a)) return;
-  const TriedSelection tried(s, a, option, 0);
+  const TriedSelection tried(s, a, option, 0, CountedRange(count));
   StopWithoutMemory(s, tried);
   if (tried.Lacking().SetSize() == 0) return;
   a.Refuse(s.POLYMER_IN_STREAM, YWValue("No"),
@@ -167,22 +176,18 @@ void RefuseCarryingNoAttribute(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& 
 // A site count of the user's, other than the option's `count`, that gives a
 // stream carrying polymer sites whose rows read attributes the selection
 // lacks (the option "POLY-ATT" within the flowsheet-wide sets, as the
-// families take it after): refused, NSITES holding `count` again and SITES
-// derived from it anew (the rows are walked over the sites SITES holds, so
-// the count is tried once SITES follows it). Where the option's own count gives such sites, the option
-// cannot be put back: it is refused, and the stream stops
-// (RefuseUnreadableSelection).
+// families take it after): refused, NSITES holding `count` again. Where the option's own count gives such sites, the
+// option cannot be put back: it is refused, and the stream stops (RefuseUnreadableSelection).
 void RefuseSitesWithoutTheirAttributes(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option) {
   const int given = a.Val(s.NSITES);
   if (given == count || given < 1 || !s.CarriesPolymer(a)) return;
-  const TriedSelection tried(s, a, option, 0);
+  const TriedSelection tried(s, a, option, 0, CountedRange(given));
   StopWithoutMemory(s, tried);
   if (tried.Lacking().SetSize() == 0) return;
   a.Refuse(s.NSITES, YWValue(count),
            "NSITES is %d, which gives the polymer sites, where the component list's option \"SITES\" gives %d, "
            "but the attribute selection lacks %s",
            given, count, tried.Told(tried.Lacking()).text);
-  a.Derive(139, s.SITES, CountedRange(count), "NSITES");
 }
 
 // A selection of the user's within the option "POLY-ATT" keeps each
@@ -191,7 +196,7 @@ void RefuseSitesWithoutTheirAttributes(KZ_POLYMERSTREAM& s, Assigner& a, int cou
 // No array follows the selection itself, so the stream goes on.
 void RefuseDroppedSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option) {
   if (!s.CarriesPolymer(a) || Assigner::Holds(s.POLYATTSEL, option)) return;
-  const TriedSelection tried(s, a, a.Val(s.POLYATTSEL), 0), whole(s, a, option, 0);
+  const TriedSelection tried(s, a, a.Val(s.POLYATTSEL), 0, a.Val(s.SITES)), whole(s, a, option, 0, a.Val(s.SITES));
   StopWithoutMemory(s, tried);
   StopWithoutMemory(s, whole);
   KZ_SetValue dropped = tried.Lacking();
@@ -208,7 +213,7 @@ void RefuseDroppedSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& opt
 void RefuseDroppedReads(KZ_POLYMERSTREAM& s, Assigner& a, int k, const YWValue& selected) {
   KZ_STRINGSET& family = s.*kPolymerFamilies[k].names;
   if (!s.CarriesPolymer(a) || Assigner::Holds(family, selected)) return;
-  const TriedSelection tried(s, a, a.Val(s.POLYATTSEL), k + 1);
+  const TriedSelection tried(s, a, a.Val(s.POLYATTSEL), k + 1, a.Val(s.SITES));
   StopWithoutMemory(s, tried);
   KZ_SetValue dropped = tried.LackingIn(k);
   dropped *= selected;
@@ -228,7 +233,7 @@ void RefuseDroppedReads(KZ_POLYMERSTREAM& s, Assigner& a, int k, const YWValue& 
 // sites, the option "POLY-ATT" is refused as lacking their attributes.
 void RefuseUnreadableSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option) {
   if (!s.CarriesPolymer(a)) return;
-  const TriedSelection tried(s, a, a.Val(s.POLYATTSEL), kFamilies);
+  const TriedSelection tried(s, a, a.Val(s.POLYATTSEL), kFamilies, a.Val(s.SITES));
   StopWithoutMemory(s, tried);
   KZ_SetValue ofOption = tried.Lacking();
   ofOption -= option;
@@ -305,10 +310,10 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   segments([&](const char* s) { a.Set(137, ASEG, s); });
   const int count = OptionCount(a, options(ListOption("SITES")), "SITES", "sites");
   const KZ_SetValue option(options(ListOption("POLY-ATT")).v());
+  RefuseCarryingNoAttribute(*this, a, count, option);
   a.Set(138, NSITES, count);
-  a.Derive(139, SITES, CountedRange(a.Val(NSITES)), "NSITES");
-  RefuseCarryingNoAttribute(*this, a, option);
   RefuseSitesWithoutTheirAttributes(*this, a, count, option);
+  a.Derive(139, SITES, CountedRange(a.Val(NSITES)), "NSITES");
   a.Set(140, POLYATTSEL, option);
   RefuseDroppedSelection(*this, a, option);
   a.Set(141, CATATTSEL, options(ListOption("CATA-ATT")).v());

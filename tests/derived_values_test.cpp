@@ -304,20 +304,11 @@ TEST(Driver, APolymerStreamsSiteCountGivesNoSitesWhoseAttributesTheSelectionLack
     ExpectTheSameOutcomeOnAnyHost(arguments, given);
     ASSERT_EQ(without.exitCode, 0) << c.run << "\n" << without.output;
     EXPECT_EQ(given.exitCode, kRefused) << arguments << "\n" << given.output;
-    // The transcript without it, but that SITES follows the count put
-    // back: its statement, run over the count given, runs again.
-    std::string assigned = without.transcript;
-    const std::string sites = "\n  139  SITES  set  ";
-    const size_t at = assigned.find(sites);
-    ASSERT_NE(at, std::string::npos) << without.transcript;
-    std::string tried = sites;
-    for (int site = 1; site <= std::stoi(c.count); ++site) tried += std::to_string(site) + "\"";
-    assigned.insert(at, tried);
     EXPECT_EQ(given.output, std::string("vlnexp: Model POLYMERSTREAM: NSITES is ") + c.count +
                                 ", which gives the polymer sites, where the component list's option \"SITES\" gives "
                                 "0, but the attribute selection lacks " +
-                                c.lacking + "\n" + assigned);
-    EXPECT_EQ(given.transcript, assigned);
+                                c.lacking + "\n" + without.output);
+    EXPECT_EQ(given.transcript, without.transcript);
   }
 }
 

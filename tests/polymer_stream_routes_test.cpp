@@ -282,9 +282,11 @@ TEST(Driver, APolymerStreamIsRefusedOverWhatTheRowsOfItsBranchReadAndNoMore) {
       {connected + derived, "ZMOM,TMOM,LSMOM",
        Reads({Read("SMOM", {268}), Read("SFLOW", {264, 266, 321}), Read("LSFLOW", {275})})},
       {connected + derived, "ZMOM,SFLOW,LEFLOW", ""},
-      // The distribution and the sensor at a connected inlet.
+      // The distribution, at the points of NPTSMWD or of a RSET of the
+      // user's, and the sensor at a connected inlet.
       {connected + distributed, "ZMOM", Read("SFLOW", {177})},
       {connected + distributed, "ZMOM,SFLOW", ""},
+      {connected + "--set DISTRIBUTION=On --set NPTSMWD=0 --set RSET=1,2 ", "ZMOM", Read("SFLOW", {177})},
       {connected + sensor, "ZMOM", Read("SFLOW", {427})},
       {connected + sensor, "ZMOM,SFLOW,TMOM", ""},
       // With two sites: a feed.
