@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "frame/api.h"
+#include "frame/create.h"
 #include "frame/host_services.h"
 #include "kz_array.h"
 #include "pellicon.h"
@@ -29,7 +30,8 @@ inline KZ_Type& ElementOrStop(KZ_Type* found, KZ_Matrix& array) {
 // While a walk runs that only looks at what rows read (a check of the sets
 // they read by, streams/polymer_port_reads.h), over sets the arrays do not
 // follow yet: an element Find does not give stands in one element of the
-// array's type, made for such walks and never sent.
+// array's type, made for such walks and never sent (where memory for it
+// can be had; else the process stops as it would).
 struct ElementStandIns {
   ElementStandIns() { ++walks; }
   ~ElementStandIns() { --walks; }
@@ -45,8 +47,8 @@ T& ElementOrStandIn(KZ_Type* found, KZ_Matrix& array) {
   if (found) return static_cast<T&>(*found);
   if constexpr (std::is_constructible_v<T, bool>) {
     if (ElementStandIns::walks > 0) {
-      static T* const standIn = new T(true);
-      return *standIn;
+      static T* const standIn = CreateForHost<T>(true);
+      if (standIn) return *standIn;
     }
   }
   return static_cast<T&>(ElementOrStop(found, array));

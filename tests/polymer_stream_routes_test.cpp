@@ -369,10 +369,11 @@ std::multiset<std::string> PassedAndZeroed(const HeldFamilies& held) {
   return rows;
 }
 
-// The connected inlets of the issue: a selection, option or family, that
-// holds the zeroth moment the match test reads is taken without a word,
-// whatever else it leaves out, and the attribute rows are the pass-through
-// and zero rows over what the ports hold, the sensor's where it is on.
+// A connected inlet: a selection, option or family, that holds the zeroth
+// moment the match test reads is taken without a word, whatever else it
+// leaves out, and the attribute rows are the pass-through and zero rows over
+// what the ports hold, the sensor's where it is on; the same with the
+// host's services hidden and on a host that sets up its trees otherwise.
 TEST(Driver, APolymerStreamAtAConnectedInletPassesAndZeroesWhatItsPortsHold) {
   const std::string connected = "--set IN_F.CONNECTED=true ";
   struct Case {
@@ -391,6 +392,8 @@ TEST(Driver, APolymerStreamAtAConnectedInletPassesAndZeroesWhatItsPortsHold) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.run);
     const DriverRun given = Drive(c.run);
+    ExpectTheSameBuildWithoutServices(c.run, given);
+    ExpectTheSameOutcomeOnAnyHost(c.run, given);
     EXPECT_EQ(given.exitCode, 0) << given.output;
     EXPECT_EQ(given.output, given.transcript) << "taken without a word";
     std::multiset<std::string> attributeRows;
