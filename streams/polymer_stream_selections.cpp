@@ -176,8 +176,9 @@ void RefuseCarryingNoAttribute(KZ_POLYMERSTREAM& s, Assigner& a, int count, cons
 // A site count of the user's, other than the option's `count`, that gives a
 // stream carrying polymer sites whose rows read attributes the selection
 // lacks (the option "POLY-ATT" within the flowsheet-wide sets, as the
-// families take it after): refused, NSITES holding `count` again. Where the option's own count gives such sites, the
-// option cannot be put back: it is refused, and the stream stops (RefuseUnreadableSelection).
+// families take it after): refused, NSITES holding `count` again. Where the
+// option's own count gives such sites, the option cannot be put back: it is
+// refused, and the stream stops (RefuseUnreadableSelection).
 void RefuseSitesWithoutTheirAttributes(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option) {
   const int given = a.Val(s.NSITES);
   if (given == count || given < 1 || !s.CarriesPolymer(a)) return;
