@@ -11,7 +11,10 @@
 // every array of its tables (library/arrays.cpp), so a file that uses an array
 // includes no table and makes no instance of its own.
 #pragma once
+#include <type_traits>
+
 #include "frame/api.h"
+#include "frame/create.h"
 #include "frame/host_services.h"
 #include "kz_array.h"
 #include "pellicon.h"
@@ -22,6 +25,33 @@
 inline KZ_Type& ElementOrStop(KZ_Type* found, KZ_Matrix& array) {
   if (!found) StopAbout(array, "the element asked for does not exist");
   return *found;
+}
+
+// While a walk runs that only looks at what rows read (a check of the sets
+// they read by, streams/polymer_port_reads.h), over sets the arrays do not
+// follow yet: an element Find does not give stands in one element of the
+// array's type, made for such walks and never sent (where memory for it
+// can be had; else the process stops as it would).
+struct ElementStandIns {
+  ElementStandIns() { ++walks; }
+  ~ElementStandIns() { --walks; }
+  ElementStandIns(const ElementStandIns&) = delete;
+  ElementStandIns& operator=(const ElementStandIns&) = delete;
+  static inline int walks = 0;
+};
+
+// The element operator's answer: the element Find gave, or, where it gave
+// none, the stand-in of a walk that only looks, else ElementOrStop's.
+template <class T>
+T& ElementOrStandIn(KZ_Type* found, KZ_Matrix& array) {
+  if (found) return static_cast<T&>(*found);
+  if constexpr (std::is_constructible_v<T, bool>) {
+    if (ElementStandIns::walks > 0) {
+      static T* const standIn = CreateForHost<T>(true);
+      if (standIn) return *standIn;
+    }
+  }
+  return static_cast<T&>(ElementOrStop(found, array));
 }
 
 // The elements the library's arrays have made in the process, counted as
@@ -89,8 +119,9 @@ class ArrayBinding {
     TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& v() { return *this; }                                                    \
     /* A new element built complete, or null; the base owns it from then on. */                                   \
     KZ_Type* NewElement() override;                                                                               \
-    /* The element that Find gives for the index; none stops the process, naming the array */                     \
-    TAVRELO_INLINE_API T& operator() PARAMETERS { return static_cast<T&>(ElementOrStop(Find ARGUMENTS, *this)); } \
+    /* The element that Find gives for the index; none stops the process, naming the array, but, inside a walk */ \
+    /* that only looks at what rows read, stands in (ElementOrStandIn) */                                         \
+    TAVRELO_INLINE_API T& operator() PARAMETERS { return ElementOrStandIn<T>(Find ARGUMENTS, *this); }            \
     /* ElementsMade as this array made its last element; 0 where it made none */                                  \
     TAVRELO_INLINE_API unsigned long long LastMade() const { return lastMade_; }                                  \
                                                                                                                   \

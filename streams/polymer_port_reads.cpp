@@ -1,6 +1,9 @@
 #include "streams/polymer_port_reads.h"
 
+#include <strings.h>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 // A number as the name a set of numbers is kept by.
@@ -8,14 +11,36 @@ struct NumberName {
   explicit NumberName(int number) { *std::to_chars(text, text + sizeof text - 1, number).ptr = '\0'; }
   char text[16];
 };
+
+// Whether the first `length` characters of `a` and `b` are the same,
+// ignoring case, as a set compares its names.
+bool SameStart(const char* a, const char* b, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// Calls `body(entry, length)` for each entry of a set literal ("A\"B\"").
+template <class Body>
+void EachEntry(const char* literal, Body body) {
+  for (const char* end; (end = std::strchr(literal, '"')); literal = end + 1) body(literal, end - literal);
+}
 }  // namespace
+
+const KZ_SetValue& PortSetCheck::Viewed(const KZ_Set& set) const {
+  for (int i = 0; i < viewCount_; ++i)
+    if (views_[i].set == &set) return *views_[i].value;
+  return refused_values::Of(set);
+}
 
 void PortSetCheck::Look(const KZ_Set& set, const char* name) { LookIn(RecordOf(set, false), name); }
 
 void PortSetCheck::Look(const KZ_Set& set, int number) { LookIn(RecordOf(set, true), NumberName(number).text); }
 
 void PortSetCheck::LookIn(PortSet* record, const char* name) {
-  if (record && !record->held.Holds(name) && !record->lacking.Add(name)) outOfMemory_ = true;
+  if (!record || record->held.Holds(name)) return;
+  if (!pending_) pending_.emplace();
+  if (!record->lacking.Add(name) || !pending_->Add(name)) outOfMemory_ = true;
 }
 
 PortSetCheck::PortSet* PortSetCheck::RecordOf(const KZ_Set& set, bool numbers) {
@@ -26,12 +51,67 @@ PortSetCheck::PortSet* PortSetCheck::RecordOf(const KZ_Set& set, bool numbers) {
   PortSet& record = sets_[count_++];
   record.set = &set;
   record.numbers = numbers;
-  const YWValue& value = Val(set);
+  const YWValue& value = Viewed(set);
   // A set whose kind has neither of the bits 1 and 4 holds numbers.
   const bool names = (value.ValueType() & 5) != 0;
   for (int i = 0; i < value.SetSize() && !outOfMemory_; ++i)
     outOfMemory_ = !record.held.Add(names ? value.String(i) : NumberName(value.Integer(i)).text);
   return outOfMemory_ ? nullptr : &record;
+}
+
+void PortSetCheck::MatchTest(int first, int last) {
+  char test[64];
+  if (first == last)
+    std::snprintf(test, sizeof test, "the match test of KZ_Eqn%d", first);
+  else
+    std::snprintf(test, sizeof test, "the match test of KZ_Eqn%d to KZ_Eqn%d", first, last);
+  ReadBy(test);
+}
+
+void PortSetCheck::Statement(int statement) {
+  char name[32];
+  std::snprintf(name, sizeof name, "KZ_Eqn%d", statement);
+  ReadBy(name);
+}
+
+void PortSetCheck::ReadBy(const char* statement) {
+  if (!pending_) return;
+  EachEntry(pending_->Literal(), [&](const char* name, std::size_t length) {
+    char entry[kMessageLength];
+    std::snprintf(entry, sizeof entry, "%.*s\t%s", static_cast<int>(length), name, statement);
+    if (!readers_.Add(entry)) outOfMemory_ = true;
+  });
+  pending_.reset();
+}
+
+PortSetCheck::Reads PortSetCheck::ReadersOf(const YWValue& names) const {
+  Reads reads{};
+  std::size_t used = 0;
+  auto append = [&](const char* format, auto... args) {
+    if (used >= sizeof reads.text) return;
+    const int wrote = std::snprintf(reads.text + used, sizeof reads.text - used, format, args...);
+    if (wrote > 0) used += static_cast<std::size_t>(wrote);
+  };
+  for (int i = 0; i < names.SetSize(); ++i) {
+    const char* name = names.String(i);
+    const std::size_t length = std::strlen(name);
+    append("%s%s, which ", i > 0 ? "; " : "", Shown(name).text);
+    // The statements that read the name, joined "A, B and C".
+    const char* last = nullptr;
+    int lastLength = 0, count = 0;
+    EachEntry(readers_.Literal(), [&](const char* entry, std::size_t entryLength) {
+      if (entryLength <= length || entry[length] != '\t' || !SameStart(entry, name, length)) return;
+      if (last) append("%s%.*s", count > 1 ? ", " : "", lastLength, last);
+      last = entry + length + 1;
+      lastLength = static_cast<int>(entryLength - length - 1);
+      ++count;
+    });
+    if (!last)
+      append("the equations read");
+    else
+      append("%s%.*s %s", count > 1 ? " and " : "", lastLength, last, count > 1 ? "read" : "reads");
+  }
+  return reads;
 }
 
 KZ_SetValue PortSetCheck::Lacking(const KZ_Set& set) const {

@@ -1,6 +1,7 @@
 // How the polymer stream's equations reach the attribute elements of its
-// ports, and a walk of those equations that checks the ports' sets before
-// any array is bound over them.
+// ports and the elements of its own that a check reads over other sets
+// (the scales, the distribution's points), and a walk of those equations
+// that checks sets before any array is bound over them.
 //
 // The stream hands each port its sets. A port given others by the user
 // holds every element that a row reads over the port's own sets (a
@@ -9,10 +10,17 @@
 // (a feed's attributes, the derived attributes, the distribution). The
 // stream takes such sets only where its rows lack none: it walks them once
 // with a PortSetCheck, which reads through the sets the arrays will follow
-// and notes what a port lacks, before it takes or refuses them.
+// and notes what a port lacks, before it takes or refuses them. Its
+// attribute selection is checked by the same walk, the sets read as the
+// stream would hand them under the selection tried
+// (streams/polymer_stream_selections.cpp).
 #pragma once
+#include <optional>
 #include <type_traits>
 #include <utility>
+
+#include "frame/host_services.h"
+#include "frame/value_helpers.h"
 
 #include "kz_model.h"
 #include "types/name_set.h"
@@ -22,12 +30,23 @@
 
 class PortSetCheck;
 
-// An index of an element and the port set that must hold it.
+// An index of an element and the set that must hold it.
 template <class Index>
 struct PortIndex {
   KZ_Set& set;
   Index value;
 };
+
+// The element of `array` at `at...` as the walk `Walk` reads it: through the
+// array while counting and building expressions, through its sets in a
+// PortSetCheck.
+template <class Walk, class Array, class... Index>
+auto& ReadElement(Walk& w, Array& array, PortIndex<Index>... at) {
+  if constexpr (std::is_same_v<Walk, PortSetCheck>)
+    return w.Read(array, at...);
+  else
+    return array(at.value...);
+}
 
 // A port's attribute elements as the walk `Walk` reads them: through the
 // port's arrays while counting and building expressions, through the port's
@@ -47,6 +66,17 @@ class PortReads {
   KZ_POLATTRIBUTES& CATSCALAR(const char* a) { return Read(p_.CATSCALAR, At(p_.CATATTS, a)); }
   KZ_POLATTRIBUTES& CATSITE(int n, const char* a) { return Read(p_.CATSITE, At(p_.SITES, n), At(p_.CATSITEATTS, a)); }
   KZ_POS_LARGE& W(int r) { return Read(p_.W, At(p_.RSET, r)); }
+  // Whether the element `x` is unmatched, the test of the rows `first` to
+  // `last`. A PortSetCheck walks those rows either way, and counts what `x`
+  // read as the test's reads.
+  bool Unmatched(KZ_POLATTRIBUTES& x, int first, int last) {
+    if constexpr (std::is_same_v<Walk, PortSetCheck>) {
+      w_.MatchTest(first, last);
+      return true;
+    } else {
+      return LogicalNot(w_.Val(x.ISMATCHED())) != 0;
+    }
+  }
 
  private:
   template <class Index>
@@ -55,10 +85,7 @@ class PortReads {
   }
   template <class Array, class... Index>
   auto& Read(Array& array, PortIndex<Index>... at) {
-    if constexpr (std::is_same_v<Walk, PortSetCheck>)
-      return w_.Read(array, at...);
-    else
-      return array(at.value...);
+    return ReadElement(w_, array, at...);
   }
 
   Walk& w_;
@@ -67,28 +94,62 @@ class PortReads {
 
 // A walk of the rows that read the ports' attribute elements, as the two
 // passes walk them but sending nothing: each element read is looked for in
-// the port's sets as the host shows them, the user's where given, without
-// taking them; an element a set lacks is noted against the set. Values are
-// read as the assignments read them. A set is read once, at its first
-// element read, and each element read is found in constant time.
+// its sets as the host shows them, the user's where given, or as a view
+// gives them; an element a set lacks is noted against the set, with the
+// statement that reads it. Values are read as the assignments read them.
+// A set is read once, at its first element read, and each element read is
+// found in constant time.
 class PortSetCheck : public ReadsCurrentUndecided {
  public:
   static constexpr bool kReports = false;
 
+  // A set read as `value` in place of what the host shows.
+  struct View {
+    const KZ_Set* set;
+    const KZ_SetValue* value;
+  };
+  PortSetCheck() = default;
+  PortSetCheck(const View* views, int count) : views_(views), viewCount_(count) {}
+
   // The names or numbers `set` lacks of those the rows read, in the order
   // first read (numbers ascending); empty where it lacks none.
   KZ_SetValue Lacking(const KZ_Set& set) const;
+  // Each name of `names` with the statements that read it where a set
+  // lacked it: "SMOM, which KZ_Eqn267 and KZ_Eqn268 read; ZMOM, which the
+  // match test of KZ_Eqn206 to KZ_Eqn208 reads".
+  struct Reads {
+    char text[kMessageLength / 2];
+  };
+  Reads ReadersOf(const YWValue& names) const;
   // Whether memory ran out: what the sets lack is not known.
   bool OutOfMemory() const { return outOfMemory_; }
+
+  template <class X>
+  decltype(auto) Val(X& x) {
+    if constexpr (std::is_base_of_v<KZ_Set, X>)
+      return Viewed(x);
+    else
+      return ReadsCurrentUndecided::Val(x);
+  }
+  template <class T>
+  decltype(auto) Val(KZ_External<T>& x) {
+    return Val(Ref(x));
+  }
 
   template <class Array, class... Index>
   auto& Read(Array& array, PortIndex<Index>... at) {
     (Look(at.set, at.value), ...);
-    if constexpr (std::is_same_v<std::remove_reference_t<decltype(array(at.value...))>, KZ_POS_LARGE>)
+    using Element = std::remove_reference_t<decltype(array(at.value...))>;
+    if constexpr (std::is_same_v<Element, KZ_POS_LARGE>)
       return weight_;
+    else if constexpr (std::is_same_v<Element, KZ_REALPARAMETER>)
+      return scale_;
     else
       return attribute_;
   }
+  // What was read since the last statement is the reads of the test that
+  // decides the rows `first` to `last`.
+  void MatchTest(int first, int last);
 
   bool Failed() const { return false; }
   void RefuseInput(const char*) {}
@@ -97,13 +158,16 @@ class PortSetCheck : public ReadsCurrentUndecided {
   void Note(const char*, ...) {}
   void Note(const KZ_Containable&, const char*, ...) {}
 
-  template <class Name, class Body>
-  void Eq(int, Name, Body body) {
+  // A statement's reads: those of its expression and those made since the
+  // last statement, as its terms were taken.
+  template <class Body>
+  void Eq(int, int statement, Body body) {
     expr::Produce(*this, body);
+    if (pending_ && pending_->Size() > 0) Statement(statement);
   }
-  template <class Name, class Lhs, class Rhs>
-  requires(expr::IsOperand<Lhs>&& expr::IsOperand<Rhs>) void Eq(int block, Name name, Lhs&& lhs, Rhs&& rhs) {
-    Eq(block, name, expr::MakeBinary<opMinus>(std::forward<Lhs>(lhs), std::forward<Rhs>(rhs)));
+  template <class Lhs, class Rhs>
+  requires(expr::IsOperand<Lhs>&& expr::IsOperand<Rhs>) void Eq(int block, int statement, Lhs&& lhs, Rhs&& rhs) {
+    Eq(block, statement, expr::MakeBinary<opMinus>(std::forward<Lhs>(lhs), std::forward<Rhs>(rhs)));
   }
   void Op(EOp) {}
   void Var(KZ_VarParam&) {}
@@ -144,8 +208,8 @@ class PortSetCheck : public ReadsCurrentUndecided {
   void Call(D, int, Name, int, int, KZ_COMPONENTLISTNAME*, Args&&...) {}
 
  private:
-  // A port set the rows read by: the names it holds, and those of the names
-  // the rows read that it lacks. Numbers are kept as their names.
+  // A set the rows read by: the names it holds, and those of the names the
+  // rows read that it lacks. Numbers are kept as their names.
   struct PortSet {
     const KZ_Set* set = nullptr;
     bool numbers = false;
@@ -157,18 +221,31 @@ class PortSetCheck : public ReadsCurrentUndecided {
     Iter index(set);
     while (index.Next()) body(index);
   }
+  const KZ_SetValue& Viewed(const KZ_Set& set) const;
   void Look(const KZ_Set& set, const char* name);
   void Look(const KZ_Set& set, int number);
   void LookIn(PortSet* record, const char* name);
   // The set's record, made at its first element read; null where memory ran
   // out.
   PortSet* RecordOf(const KZ_Set& set, bool numbers);
+  // The names lacked since the last statement are read by `statement`
+  // ("KZ_Eqn216").
+  void Statement(int statement);
+  void ReadBy(const char* statement);
 
+  const View* views_ = nullptr;
+  int viewCount_ = 0;
   KZ_POLATTRIBUTES attribute_{true};  // what a read gives in place of an element
   KZ_POS_LARGE weight_{true};
-  // The sets of the stream's two ports that rows read by.
-  static constexpr int kPortSets = 18;
+  KZ_REALPARAMETER scale_{true};
+  // The sets of the stream's two ports, and its own the scales and the
+  // distribution are read by.
+  static constexpr int kPortSets = 20;
   PortSet sets_[kPortSets];
   int count_ = 0;
+  // The names lacked since the last statement, and each name lacked with a
+  // statement that read it ("SMOM\tKZ_Eqn268").
+  std::optional<NameSet> pending_;
+  NameSet readers_;
   bool outOfMemory_ = false;
 };

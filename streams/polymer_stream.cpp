@@ -39,7 +39,12 @@ void KZ_POLYMERSTREAM::RowGroups(Walk& w) {
   SensorMomentsFromInlet(w);
 }
 
-void KZ_POLYMERSTREAM::CheckPortReads(PortSetCheck& check) { RowGroups(check); }
+// The check reads the rows over sets the stream's arrays may not follow yet
+// (the sites of a count tried).
+void KZ_POLYMERSTREAM::CheckReads(PortSetCheck& check) {
+  const ElementStandIns standIns;
+  RowGroups(check);
+}
 
 KZ_DEFINE_SCRIPT(KZ_POLYMERSTREAM, kReconcileScript)
 KZ_DEFINE_PROTOCOL(KZ_POLYMERSTREAM, KZ_GENERICSTREAM)

@@ -80,8 +80,7 @@ class TAVRELO_API KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   template <class Reader>
   bool HasSites(Reader& r);
   // The attribute `name` is selected in the family `names` (ATTS, SEGATTS,
-  // ...): the set names it. A family holds names of its selection only
-  // (AttributeSelections refuses others), so ALLATTS gives each its scale.
+  // ...): the set names it.
   template <class Reader>
   bool Selects(Reader& r, KZ_STRINGSET& names, const char* name);
   // DISTRIBUTION is "On" and POLYMER_IN_STREAM "Yes".
@@ -101,6 +100,16 @@ class TAVRELO_API KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   PortReads<Walk> Outlet(Walk& w) {
     return {w, OUT_P};
   }
+  // The scale of each attribute name, POLSCALES(a), as the walk reads it.
+  template <class Walk>
+  auto Scales(Walk& w) {
+    return [this, &w](const char* a) -> KZ_REALPARAMETER& {
+      return ReadElement(w, POLSCALES, PortIndex<const char*>{ALLATTS, a});
+    };
+  }
+  // Walks the row groups to check the sets they read by, as `check` reads
+  // them: the ports' sets a user gives, or the attribute selection tried.
+  void CheckReads(PortSetCheck& check);
 
  private:
   void ConventionalDefaults(Assigner& a);
@@ -116,7 +125,7 @@ class TAVRELO_API KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   void TakeOrRefusePortSets(Assigner& a, const HandedSet* handed, int count);
 
   // The groups of the equation section in statement order, each walked by
-  // both passes and by the check of the ports' sets (PortSetCheck).
+  // both passes and by the check of the sets they read by (PortSetCheck).
   template <class Walk>
   void RowGroups(Walk& w);
   template <class Walk>
@@ -141,12 +150,10 @@ class TAVRELO_API KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   void MomentLinks(Walk& w);
   template <class Walk>
   void SensorMomentsFromInlet(Walk& w);
-  // Walks the row groups to check the ports' sets.
-  void CheckPortReads(PortSetCheck& check);
 };
 
-// A group of statements that reads the ports' attribute elements: made for
-// both passes and for the check of the ports' sets.
+// A group of statements that reads the ports' attribute elements or the
+// stream's scales: made for both passes and for the check of their sets.
 #define KZ_POLYMER_PORT_ROWS(Part)         \
   KZ_EQUATION_PART(KZ_POLYMERSTREAM, Part) \
   template void KZ_POLYMERSTREAM::Part(PortSetCheck&);

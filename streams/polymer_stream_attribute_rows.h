@@ -1,13 +1,8 @@
 // Rows that several groups of the polymer stream's attribute equations
 // state, each under its own statement numbers, and the tests they share.
-//
-// A row reads an inlet attribute only when the stream has selected its name.
-// A stream carrying polymer whose selection lacks the composite zeroth
-// moment and segment flows ("ZMOM", "SFLOW"; with sites "SZMOM", "SSFLOW"),
-// or a second moment or segment flow under a test on another attribute
-// (streams/polymer_stream_read_attributes.h lists them), stops before any
-// of these rows: the tests on them here only keep a row from an element
-// that is not there.
+// A row reads the inlet's attributes and their scales under the tests it
+// states and no others; the stream's selection holds what they read
+// (streams/polymer_stream_selections.cpp).
 #pragma once
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_shapes.h"
@@ -39,13 +34,13 @@ template <class Walk>
 void CatalystSiteFractions(KZ_POLYMERSTREAM& s, Walk& w, int first) {
   auto scalar = [&](int statement, const char* name, expr::Term fraction) {
     if (s.Selects(w, s.CATATTS, name))
-      w.Eq(82, statement, s.Inlet(w).CATSCALAR(name), fraction * s.MAX_SITES / s.POLSCALES(name));
+      w.Eq(82, statement, s.Inlet(w).CATSCALAR(name), fraction * s.MAX_SITES / s.Scales(w)(name));
   };
   auto perSite = [&](int statement, const char* name, auto& fractions) {
     if (!s.Selects(w, s.CATSITEATTS, name)) return;
     w.ForI(w.Val(s.SITES), [&](KZ_IntegerSetIter& i) {
       const int n = w.Val(i);
-      w.Eq(82, statement, s.Inlet(w).CATSITE(n, name), fractions(n) * s.MAX_SITES / s.POLSCALES(name));
+      w.Eq(82, statement, s.Inlet(w).CATSITE(n, name), fractions(n) * s.MAX_SITES / s.Scales(w)(name));
     });
   };
   scalar(first, "CPSFLOW", s.CPSFRAC);
@@ -75,7 +70,7 @@ void InitiatorFlows(KZ_POLYMERSTREAM& s, Walk& w, int first) {
 template <class Walk>
 void CatalystFlows(KZ_POLYMERSTREAM& s, Walk& w, int first, bool scaleLast) {
   auto row = [&](int statement, expr::Term flow, const char* name, expr::Term inlet) {
-    auto& scale = s.POLSCALES(name);
+    auto& scale = s.Scales(w)(name);
     auto rate = s.RATE_CAT + s.EPS;
     if (scaleLast)
       w.Eq(82, statement, flow / rate / scale, inlet);
@@ -97,21 +92,19 @@ void CatalystFlows(KZ_POLYMERSTREAM& s, Walk& w, int first, bool scaleLast) {
 // sites: ZMOMC and SFLOWC carry 0.001 on their side, SMOMC no factor.
 template <class Walk>
 void ZerothFromComposite(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
-  if (s.Selects(w, s.ATTS, "ZMOM"))
-    w.Eq(block, statement, 0.001_r * s.ZMOMC / s.POLSCALES("ZMOM"), s.Inlet(w).POLSCALAR("ZMOM"));
+  w.Eq(block, statement, 0.001_r * s.ZMOMC / s.Scales(w)("ZMOM"), s.Inlet(w).POLSCALAR("ZMOM"));
 }
 template <class Walk>
 void SegmentsFromComposite(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
-  if (!s.Selects(w, s.SEGATTS, "SFLOW")) return;
   w.ForS(w.Val(s.SEGMENTS), [&](KZ_StringSetIter& i) {
     const char* g = w.Val(i);
-    w.Eq(block, statement, 0.001_r * s.SFLOWC(g) / s.POLSCALES("SFLOW"), s.Inlet(w).POLSEG(g, "SFLOW"));
+    w.Eq(block, statement, 0.001_r * s.SFLOWC(g) / s.Scales(w)("SFLOW"), s.Inlet(w).POLSEG(g, "SFLOW"));
   });
 }
 // Tested on "SMOM" by the caller.
 template <class Walk>
 void SecondFromComposite(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
-  w.Eq(block, statement, s.SMOMC / s.POLSCALES("SMOM"), s.Inlet(w).POLSCALAR("SMOM"));
+  w.Eq(block, statement, s.SMOMC / s.Scales(w)("SMOM"), s.Inlet(w).POLSCALAR("SMOM"));
 }
 // SMOMC = 0, without a second moment.
 template <class Walk>
@@ -123,20 +116,18 @@ void NoSecondMoment(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
 template <class Walk>
 void ZerothFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
   using expr::Sum;
-  if (!s.Selects(w, s.SITEATTS, "SZMOM")) return;
   auto moments = Sum(
       w.Val(s.SITES), [&](int n) -> auto& { return s.Inlet(w).POLSITE(n, "SZMOM"); });
-  w.Eq(block, statement, s.ZMOMC, 1000.0_r * (moments * s.POLSCALES("SZMOM")));
+  w.Eq(block, statement, s.ZMOMC, 1000.0_r * (moments * s.Scales(w)("SZMOM")));
 }
 template <class Walk>
 void SegmentsFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
   using expr::Sum;
-  if (!s.Selects(w, s.SITESEGATTS, "SSFLOW")) return;
   w.ForS(w.Val(s.SEGMENTS), [&](KZ_StringSetIter& i) {
     const char* g = w.Val(i);
     auto flows = Sum(
         w.Val(s.SITES), [&](int n) -> auto& { return s.Inlet(w).POLSITESEG(g, n, "SSFLOW"); });
-    w.Eq(block, statement, s.SFLOWC(g), 1000.0_r * (flows * s.POLSCALES("SSFLOW")));
+    w.Eq(block, statement, s.SFLOWC(g), 1000.0_r * (flows * s.Scales(w)("SSFLOW")));
   });
 }
 // Tested on "SSMOM" by the caller.
@@ -145,7 +136,7 @@ void SecondFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
   using expr::Sum;
   auto moments = Sum(
       w.Val(s.SITES), [&](int n) -> auto& { return s.Inlet(w).POLSITE(n, "SSMOM"); });
-  w.Eq(block, statement, s.SMOMC, moments * s.POLSCALES("SSMOM"));
+  w.Eq(block, statement, s.SMOMC, moments * s.Scales(w)("SSMOM"));
 }
 
 // The aggregate or the dissociated polymer of the sites: its attribute names

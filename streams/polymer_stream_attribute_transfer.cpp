@@ -17,7 +17,6 @@ void KZ_POLYMERSTREAM::AttributeTransfer(Walk& w) {
   auto in = Inlet(w), out = Outlet(w);
   auto equal = [&](int statement, expr::Term a, expr::Term b) { Equal(w, 82, statement, a, b); };
   auto zero = [&](int statement, expr::Term x) { w.Eq(82, statement, +x); };
-  auto unmatched = [&](auto& x) { return LogicalNot(w.Val(x.ISMATCHED())) != 0; };
   auto distributed = [&] { return TextIs(w.Val(*DISTRIBUTION), "On"); };
   auto names = [&](const YWValue& set, auto body) { w.ForS(set, [&](KZ_StringSetIter& i) { body(w.Val(i)); }); };
   auto numbers = [&](const YWValue& set, auto body) { w.ForI(set, [&](KZ_IntegerSetIter& i) { body(w.Val(i)); }); };
@@ -38,11 +37,11 @@ void KZ_POLYMERSTREAM::AttributeTransfer(Walk& w) {
     if (InletConnected(w)) {
       // Each catalyst attribute by its own match.
       names(w.Val(CATATTS), [&](const char* a) {
-        if (unmatched(in.CATSCALAR(a))) zero(181, in.CATSCALAR(a));
+        if (in.Unmatched(in.CATSCALAR(a), 181, 181)) zero(181, in.CATSCALAR(a));
       });
       numbers(w.Val(SITES), [&](int n) {
         names(w.Val(CATSITEATTS), [&](const char* a) {
-          if (unmatched(in.CATSITE(n, a))) zero(182, in.CATSITE(n, a));
+          if (in.Unmatched(in.CATSITE(n, a), 182, 182)) zero(182, in.CATSITE(n, a));
         });
       });
     } else {
@@ -79,7 +78,7 @@ void KZ_POLYMERSTREAM::AttributeTransfer(Walk& w) {
   // One match decides for a whole family, over the inlet's own sets: the
   // composite zeroth moment without sites, site 1's with sites.
   if (!HasSites(w)) {
-    if (!Selects(w, ATTS, "ZMOM") || !unmatched(in.POLSCALAR("ZMOM"))) return;
+    if (!in.Unmatched(in.POLSCALAR("ZMOM"), 206, 208)) return;
     names(w.Val(IN_F.ATTS), [&](const char* a) { zero(206, in.POLSCALAR(a)); });
     names(w.Val(IN_F.SEGMENTS),
           [&](const char* g) { names(w.Val(IN_F.SEGATTS), [&](const char* a) { zero(207, in.POLSEG(g, a)); }); });
@@ -87,7 +86,7 @@ void KZ_POLYMERSTREAM::AttributeTransfer(Walk& w) {
     return;
   }
   numbers(KZ_IntSetValue("1\""), [&](int i) {
-    if (!Selects(w, SITEATTS, "SZMOM") || !unmatched(in.POLSITE(i, "SZMOM"))) return;
+    if (!in.Unmatched(in.POLSITE(i, "SZMOM"), 209, 213)) return;
     numbers(w.Val(IN_F.SITES),
             [&](int n) { names(w.Val(IN_F.SITEATTS), [&](const char* a) { zero(209, in.POLSITE(n, a)); }); });
     names(w.Val(IN_F.SEGMENTS), [&](const char* g) {

@@ -25,7 +25,7 @@ template <class Walk>
 void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
   auto in = Inlet(w);
   if (!CarriesPolymer(w) || !DerivesAttributes(w) || !InletConnected(w)) return;
-  auto scale = [&](const char* a) -> auto& { return POLSCALES(a); };
+  auto scale = Scales(w);
   auto segments = [&](const YWValue& set, auto body) { w.ForS(set, [&](KZ_StringSetIter& i) { body(w.Val(i)); }); };
   auto sites = [&](auto body) { w.ForI(w.Val(SITES), [&](KZ_IntegerSetIter& i) { body(w.Val(i)); }); };
   // numerator / (EPS + denominator) * its scale / the denominator's.
@@ -40,7 +40,6 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
   w.Call(Decl<KZProc_PMOLWEIGHTS_SEG>, 82, 263, 91638296, 0, ComponentList(), Over(MWSEGS, SEGMENTS));
 
   if (!HasSites(w)) {
-    const bool zeroth = Selects(w, ATTS, "ZMOM"), segmentFlows = Selects(w, SEGATTS, "SFLOW");
     auto moment = [&](const char* a) -> auto& { return in.POLSCALAR(a); };
     auto segment = [&](const char* g, const char* a) -> auto& { return in.POLSEG(g, a); };
     auto total = [&](const char* a) {
@@ -53,36 +52,32 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
                [&](const char* g) { w.Eq(82, statement, fractions(g), segment(g, a) / (EPS + total(a))); });
     };
     auto branches = [&](int statement, expr::Term frequency, const char* a) {
-      if (Selects(w, ATTS, a) && segmentFlows)
-        w.Eq(82, statement, frequency, ratio(1000.0_r * moment(a), a, total("SFLOW"), "SFLOW"));
+      if (Selects(w, ATTS, a)) w.Eq(82, statement, frequency, ratio(1000.0_r * moment(a), a, total("SFLOW"), "SFLOW"));
     };
     // A segment's attribute a from its fraction and the flow of `flows`.
     auto fromFlows = [&](int statement, const char* a, auto& fractions, auto flows) {
-      if (!Selects(w, SEGATTS, a) || !segmentFlows) return;
+      if (!Selects(w, SEGATTS, a)) return;
       segments(w.Val(SEGMENTS), [&](const char* g) {
         w.Eq(82, statement, segment(g, a), fractions(g) * flows(g) * scale("SFLOW") / scale(a));
       });
     };
 
-    if (segmentFlows)
-      segments(w.Val(SEGMENTS), [&](const char* g) { w.Eq(82, 264, SFRAC(g), segment(g, "SFLOW") / total("SFLOW")); });
+    segments(w.Val(SEGMENTS), [&](const char* g) { w.Eq(82, 264, SFRAC(g), segment(g, "SFLOW") / total("SFLOW")); });
     w.Eq(82, 265, MWSEG, Sum(w.Val(SEGMENTS), [&](const char* g) { return MWSEGS(g) * SFRAC(g); }));
-    if (segmentFlows && zeroth) average(266, DPN, total("SFLOW"), "SFLOW", moment("ZMOM"), "ZMOM");
-    if (Selects(w, ATTS, "SMOM") && segmentFlows) average(267, DPW, moment("SMOM"), "SMOM", total("SFLOW"), "SFLOW");
-    if (Selects(w, ATTS, "TMOM") && Selects(w, ATTS, "SMOM"))
-      average(268, DPZ, moment("TMOM"), "TMOM", moment("SMOM"), "SMOM");
+    average(266, DPN, total("SFLOW"), "SFLOW", moment("ZMOM"), "ZMOM");
+    if (Selects(w, ATTS, "SMOM")) average(267, DPW, moment("SMOM"), "SMOM", total("SFLOW"), "SFLOW");
+    if (Selects(w, ATTS, "TMOM")) average(268, DPZ, moment("TMOM"), "TMOM", moment("SMOM"), "SMOM");
     branches(269, FLCB, "LCB");
     branches(270, FSCB, "SCB");
     if (Selects(w, SEGATTS, "LSFLOW") && Selects(w, SEGATTS, "LEFLOW")) {
       average(271, LDPN, total("LSFLOW"), "LSFLOW", total("LEFLOW"), "LEFLOW");
-      if (zeroth) w.Eq(82, 272, LPFRAC, ratio(total("LEFLOW"), "LEFLOW", moment("ZMOM"), "ZMOM"));
+      w.Eq(82, 272, LPFRAC, ratio(total("LEFLOW"), "LEFLOW", moment("ZMOM"), "ZMOM"));
       share(273, LSFRAC, "LSFLOW");
       share(274, LEFRAC, "LEFLOW");
     }
-    if (Selects(w, ATTS, "LSMOM") && Selects(w, SEGATTS, "LSFLOW"))
-      average(275, LDPW, moment("LSMOM"), "LSMOM", total("LSFLOW"), "LSFLOW");
+    if (Selects(w, ATTS, "LSMOM")) average(275, LDPW, moment("LSMOM"), "LSMOM", total("LSFLOW"), "LSFLOW");
     if (Selects(w, ATTS, "FRAGFLOW")) w.Eq(82, 276, moment("FRAGFLOW"), FRAGFLOW / scale("FRAGFLOW"));
-    if (Selects(w, ATTS, "HTHFLOW") && segmentFlows && zeroth)
+    if (Selects(w, ATTS, "HTHFLOW"))
       w.Eq(82, 277, moment("HTHFLOW"),
            HTHFRAC * (total("SFLOW") * scale("SFLOW") - moment("ZMOM") * scale("ZMOM")) / scale("HTHFLOW"));
     fromFlows(
@@ -90,8 +85,7 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
     fromFlows(
         279, "TRANSFLO", TRANSFRA, [&](const char* g) -> auto& { return segment(g, "SFLOW"); });
     fromFlows(280, "TDBFLOW", TDBFRAC, [&](const char*) { return total("SFLOW"); });
-    if (Selects(w, SEGATTS, "TRANSFLO") && Selects(w, SEGATTS, "CIS-FLOW") && Selects(w, SEGATTS, "XFLOW") &&
-        segmentFlows)
+    if (Selects(w, SEGATTS, "TRANSFLO") && Selects(w, SEGATTS, "CIS-FLOW") && Selects(w, SEGATTS, "XFLOW"))
       segments(w.Val(SEGMENTS), [&](const char* g) {
         w.Eq(82, 281,
              -1.0_r + (VINYLFRA(g) +
@@ -103,7 +97,6 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
     return;
   }
 
-  const bool zeroth = Selects(w, SITEATTS, "SZMOM"), segmentFlows = Selects(w, SITESEGATTS, "SSFLOW");
   auto site = [&](int n, const char* a) -> auto& { return in.POLSITE(n, a); };
   auto siteSegment = [&](const char* g, int n, const char* a) -> auto& { return in.POLSITESEG(g, n, a); };
   // Site n's attribute a summed over the segments, and over every segment and site.
@@ -126,41 +119,34 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
     if (Selects(w, SITESEGATTS, p.segmentFlow) && Selects(w, SITESEGATTS, p.endFlow)) {
       w.Eq(82, first, 0.001_r * p.numberDegree(n),
            kJustBelowOne * atSite(n, p.segmentFlow) / (EPS + atSite(n, p.endFlow)));
-      if (zeroth)
-        w.Eq(82, first + 1, p.polymerFraction(n), kJustAboveMicro * atSite(n, p.endFlow) / (EPS + site(n, "SZMOM")));
+      w.Eq(82, first + 1, p.polymerFraction(n), kJustAboveMicro * atSite(n, p.endFlow) / (EPS + site(n, "SZMOM")));
       shares(first + 2, w.Val(SEGMENTS), n, p.segmentFractions, p.segmentFlow);
       shares(first + 3, w.Val(SEGMENTS), n, p.endFractions, p.endFlow);
     }
-    if (Selects(w, SITEATTS, p.moment) && Selects(w, SITESEGATTS, p.segmentFlow))
+    if (Selects(w, SITEATTS, p.moment))
       w.Eq(82, first + 4, 0.001_r * p.weightDegree(n), site(n, p.moment) / (EPS + atSite(n, p.segmentFlow)));
   };
 
   sites([&](int n) {
-    if (segmentFlows) {
-      if (zeroth) average(283, SDPN(n), atSite(n, "SSFLOW"), "SSFLOW", site(n, "SZMOM"), "SZMOM");
-      w.Eq(82, 284, SPFRAC(n), atSite(n, "SSFLOW") / (EPS + everywhere("SSFLOW")));
-      shares(285, w.Val(SEGMENTS), n, SSFRAC, "SSFLOW");
-      if (Selects(w, SITEATTS, "SSMOM"))
-        average(286, SDPW(n), site(n, "SSMOM"), "SSMOM", atSite(n, "SSFLOW"), "SSFLOW");
-    }
-    if (Selects(w, SITEATTS, "STMOM") && Selects(w, SITEATTS, "SSMOM"))
-      average(287, SDPZ(n), site(n, "STMOM"), "STMOM", site(n, "SSMOM"), "SSMOM");
+    average(283, SDPN(n), atSite(n, "SSFLOW"), "SSFLOW", site(n, "SZMOM"), "SZMOM");
+    w.Eq(82, 284, SPFRAC(n), atSite(n, "SSFLOW") / (EPS + everywhere("SSFLOW")));
+    shares(285, w.Val(SEGMENTS), n, SSFRAC, "SSFLOW");
+    if (Selects(w, SITEATTS, "SSMOM")) average(286, SDPW(n), site(n, "SSMOM"), "SSMOM", atSite(n, "SSFLOW"), "SSFLOW");
+    if (Selects(w, SITEATTS, "STMOM")) average(287, SDPZ(n), site(n, "STMOM"), "STMOM", site(n, "SSMOM"), "SSMOM");
     // The branches per the site's segment flows times 1000.0; its atactic fraction.
-    if (segmentFlows) {
-      if (Selects(w, SITEATTS, "SLCB"))
-        w.Eq(82, 288, SFLCB(n), ratio(1000.0_r * site(n, "SLCB"), "SLCB", atSite(n, "SSFLOW"), "SSFLOW"));
-      if (Selects(w, SITEATTS, "SSCB"))
-        w.Eq(82, 289, SFSCB(n), ratio(1000.0_r * site(n, "SSCB"), "SSCB", atSite(n, "SSFLOW"), "SSFLOW"));
-      if (Selects(w, SITEATTS, "SATFLOW"))
-        w.Eq(82, 290, SATFRAC(n), ratio(site(n, "SATFLOW"), "SATFLOW", atSite(n, "SSFLOW"), "SSFLOW"));
-    }
+    if (Selects(w, SITEATTS, "SLCB"))
+      w.Eq(82, 288, SFLCB(n), ratio(1000.0_r * site(n, "SLCB"), "SLCB", atSite(n, "SSFLOW"), "SSFLOW"));
+    if (Selects(w, SITEATTS, "SSCB"))
+      w.Eq(82, 289, SFSCB(n), ratio(1000.0_r * site(n, "SSCB"), "SSCB", atSite(n, "SSFLOW"), "SSFLOW"));
+    if (Selects(w, SITEATTS, "SATFLOW"))
+      w.Eq(82, 290, SATFRAC(n), ratio(site(n, "SATFLOW"), "SATFLOW", atSite(n, "SSFLOW"), "SSFLOW"));
     if (live) {
       average(291, LSDPN(n), atSite(n, "LSSFLOW"), "LSSFLOW", atSite(n, "LSEFLOW"), "LSEFLOW");
-      if (zeroth) w.Eq(82, 292, LSPFRAC(n), ratio(atSite(n, "LSEFLOW"), "LSEFLOW", site(n, "SZMOM"), "SZMOM"));
+      w.Eq(82, 292, LSPFRAC(n), ratio(atSite(n, "LSEFLOW"), "LSEFLOW", site(n, "SZMOM"), "SZMOM"));
       shares(293, Common(w, SEGMENTS, SEGMENTS), n, LSSFRAC, "LSSFLOW");
       shares(294, Common(w, SEGMENTS, SEGMENTS), n, LSEFRAC, "LSEFLOW");
     }
-    if (Selects(w, SITEATTS, "LSSMOM") && Selects(w, SITESEGATTS, "LSSFLOW"))
+    if (Selects(w, SITEATTS, "LSSMOM"))
       average(295, LSDPW(n), site(n, "LSSMOM"), "LSSMOM", atSite(n, "LSSFLOW"), "LSSFLOW");
     family(296, n, AggregatePolymer(*this));
     family(301, n, DissociatedPolymer(*this));
@@ -187,12 +173,11 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
     w.Eq(82, 311, LZMOM, Sum(w.Val(SEGMENTS), LEFLOW));
     w.Eq(82, 312, LFMOM, Sum(w.Val(SEGMENTS), LSFLOW));
     average(313, LDPN, everywhere("LSSFLOW"), "LSSFLOW", everywhere("LSEFLOW"), "LSEFLOW");
-    if (zeroth)
-      w.Eq(82, 314, LPFRAC,
-           ratio(everywhere("LSEFLOW"), "LSEFLOW",
-                 Sum(
-                     w.Val(SITES), [&](int n) -> auto& { return site(n, "SZMOM"); }),
-                 "SZMOM"));
+    w.Eq(82, 314, LPFRAC,
+         ratio(everywhere("LSEFLOW"), "LSEFLOW",
+               Sum(
+                   w.Val(SITES), [&](int n) -> auto& { return site(n, "SZMOM"); }),
+               "SZMOM"));
   }
   CatalystSiteFractions(*this, w, 315);
 }

@@ -1,9 +1,7 @@
 // The distribution coordinate N at each point of RSET: "KZ_Eqn176" to
 // "KZ_Eqn178", block 81. A chain-length distribution takes the point itself;
 // a molecular-weight distribution ties it to the inlet's total segment flow,
-// over the sites when the stream has any. Those rows read the inlet's
-// segment flows and their scale, which a stream with points selects (one
-// without them stops as its assignments run).
+// over the sites when the stream has any.
 #include "streams/polymer_stream.h"
 
 using expr::Idx, expr::Sum;
@@ -11,10 +9,12 @@ using expr::Idx, expr::Sum;
 template <class Walk>
 void KZ_POLYMERSTREAM::DistributionEquations(Walk& w) {
   auto in = Inlet(w);
+  auto scale = Scales(w);
+  auto coordinate = [&](int i) -> auto& { return ReadElement(w, N, PortIndex<int>{RSET, i}); };
   const YWValue& points = w.Val(RSET);
   if (ValueSetSize(points) == 0) return;
   if (TextIs(w.Val(*DISTTYPE), "CLD")) {
-    w.ForI(points, [&](KZ_IntegerSetIter& i) { w.Eq(81, 176, N(w.Val(i)), Idx(i)); });
+    w.ForI(points, [&](KZ_IntegerSetIter& i) { w.Eq(81, 176, coordinate(w.Val(i)), Idx(i)); });
     return;
   }
 
@@ -23,7 +23,7 @@ void KZ_POLYMERSTREAM::DistributionEquations(Walk& w) {
   const char* attribute = sites ? "SSFLOW" : "SFLOW";
   // The sum of the flows = value(i) / (1e-5 + N(i) * POLSCALES(attribute)).
   w.ForI(points, [&](KZ_IntegerSetIter& i) {
-    auto value = Idx(i) / (1e-05_r + N(w.Val(i)) * POLSCALES(attribute));
+    auto value = Idx(i) / (1e-05_r + coordinate(w.Val(i)) * scale(attribute));
     if (sites)
       w.Eq(81, statement,
            Sum(

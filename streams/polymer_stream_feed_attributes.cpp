@@ -25,23 +25,21 @@ template <class Walk>
 void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
   auto in = Inlet(w);
   if (!CarriesPolymer(w) || InletConnected(w)) return;
-  auto scale = [&](const char* a) -> auto& { return POLSCALES(a); };
+  auto scale = Scales(w);
   auto segments = [&](auto body) { w.ForS(w.Val(SEGMENTS), [&](KZ_StringSetIter& i) { body(w.Val(i)); }); };
   auto sites = [&](auto body) { w.ForI(w.Val(SITES), [&](KZ_IntegerSetIter& i) { body(w.Val(i)); }); };
 
   w.Call(Decl<KZProc_PMOLWEIGHTS_SEG>, 82, 214, 91594104, 0, ComponentList(), Over(MWSEGS, SEGMENTS));
 
   if (!HasSites(w)) {
-    const bool zeroth = Selects(w, ATTS, "ZMOM"), segmentFlows = Selects(w, SEGATTS, "SFLOW");
     const bool second = Selects(w, ATTS, "SMOM");
     auto moment = [&](const char* a) -> auto& { return in.POLSCALAR(a); };
     auto segment = [&](const char* g, const char* a) -> auto& { return in.POLSEG(g, a); };
     auto totalFlowC = [&] { return Sum(w.Val(SEGMENTS), SFLOWC); };
 
     w.Eq(82, 215, MWSEG, Sum(w.Val(SEGMENTS), [&](const char* g) { return MWSEGS(g) * SFRAC(g); }));
-    if (zeroth) w.Eq(82, 216, 1_i, scale("ZMOM") * DPN * (MWSEG * moment("ZMOM")));
-    if (segmentFlows)
-      segments([&](const char* g) { w.Eq(82, 217, SFRAC(g), scale("SFLOW") * segment(g, "SFLOW") * MWSEG); });
+    w.Eq(82, 216, 1_i, scale("ZMOM") * DPN * (MWSEG * moment("ZMOM")));
+    segments([&](const char* g) { w.Eq(82, 217, SFRAC(g), scale("SFLOW") * segment(g, "SFLOW") * MWSEG); });
     ZerothFromComposite(*this, w, 82, 218);
     SegmentsFromComposite(*this, w, 82, 219);
     if (second) {
@@ -50,8 +48,7 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
     } else {
       NoSecondMoment(*this, w, 82, 222);
     }
-    if (Selects(w, ATTS, "TMOM") && second)
-      w.Eq(82, 223, DPZ * moment("SMOM") * scale("SMOM") / scale("TMOM"), moment("TMOM"));
+    if (Selects(w, ATTS, "TMOM")) w.Eq(82, 223, DPZ * moment("SMOM") * scale("SMOM") / scale("TMOM"), moment("TMOM"));
     auto branches = [&](int statement, expr::Term frequency, const char* a) {
       if (Selects(w, ATTS, a)) w.Eq(82, statement, frequency / (1000.0_r * (scale(a) * (MWSEG + EPS))), moment(a));
     };
@@ -74,7 +71,7 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
       });
     if (Selects(w, SEGATTS, "XFLOW"))
       segments([&](const char* g) { w.Eq(82, 231, segment(g, "XFLOW"), XDENSITY(g) / scale("XFLOW")); });
-    if (Selects(w, SEGATTS, "LSFLOW") && Selects(w, SEGATTS, "LEFLOW") && zeroth) {
+    if (Selects(w, SEGATTS, "LSFLOW") && Selects(w, SEGATTS, "LEFLOW")) {
       segments([&](const char* g) {
         w.Eq(82, 232, segment(g, "LSFLOW"),
              LSFRAC(g) * LDPN * (LPFRAC * moment("ZMOM") * scale("ZMOM")) / scale("LSFLOW"));
@@ -83,26 +80,24 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
         w.Eq(82, 233, segment(g, "LEFLOW"), LEFRAC(g) * LPFRAC * (moment("ZMOM") * scale("ZMOM")) / scale("LEFLOW"));
       });
     }
-    if (Selects(w, ATTS, "LSMOM") && zeroth)
+    if (Selects(w, ATTS, "LSMOM"))
       w.Eq(82, 234, moment("LSMOM"), LDPN * LPFRAC * (moment("ZMOM") * scale("ZMOM") * LDPW) / scale("LSMOM"));
     return;
   }
 
-  const bool zeroth = Selects(w, SITEATTS, "SZMOM"), segmentFlows = Selects(w, SITESEGATTS, "SSFLOW");
   const bool second = Selects(w, SITEATTS, "SSMOM");
   auto site = [&](int n, const char* a) -> auto& { return in.POLSITE(n, a); };
   auto siteSegment = [&](const char* g, int n, const char* a) -> auto& { return in.POLSITESEG(g, n, a); };
   // Site n's zeroth moment, unscaled.
   auto zerothAt = [&](int n) { return site(n, "SZMOM") * scale("SZMOM"); };
 
-  if (zeroth) sites([&](int n) { w.Eq(82, 235, SPFRAC(n), SDPN(n) * SMWSEG(n) * zerothAt(n)); });
+  sites([&](int n) { w.Eq(82, 235, SPFRAC(n), SDPN(n) * SMWSEG(n) * zerothAt(n)); });
   ZerothFromSites(*this, w, 82, 236);
   SegmentsFromSites(*this, w, 82, 237);
   sites([&](int n) {
-    if (segmentFlows)
-      segments([&](const char* g) {
-        w.Eq(82, 238, SSFRAC(g, n) * SPFRAC(n), siteSegment(g, n, "SSFLOW") * scale("SSFLOW") * SMWSEG(n));
-      });
+    segments([&](const char* g) {
+      w.Eq(82, 238, SSFRAC(g, n) * SPFRAC(n), siteSegment(g, n, "SSFLOW") * scale("SSFLOW") * SMWSEG(n));
+    });
     w.Eq(82, 239, SMWSEG(n), Sum(w.Val(SEGMENTS), [&](const char* g) { return MWSEGS(g) * SSFRAC(g, n); }));
   });
   if (second) {
@@ -113,7 +108,7 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
   } else {
     NoSecondMoment(*this, w, 82, 242);
   }
-  if (Selects(w, SITEATTS, "STMOM") && second)
+  if (Selects(w, SITEATTS, "STMOM"))
     sites(
         [&](int n) { w.Eq(82, 243, SDPZ(n) * site(n, "SSMOM") * scale("SSMOM") / scale("STMOM"), site(n, "STMOM")); });
   auto branches = [&](int statement, auto& frequencies, const char* a) {
@@ -128,7 +123,7 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
     sites([&](int n) {
       w.Eq(82, 246, SATFRAC(n) * SPFRAC(n) / (scale("SATFLOW") * (SMWSEG(n) + EPS)), site(n, "SATFLOW"));
     });
-  if (Selects(w, SITESEGATTS, "LSSFLOW") && Selects(w, SITESEGATTS, "LSEFLOW") && zeroth)
+  if (Selects(w, SITESEGATTS, "LSSFLOW") && Selects(w, SITESEGATTS, "LSEFLOW"))
     sites([&](int n) {
       segments([&](const char* g) {
         w.Eq(82, 247, siteSegment(g, n, "LSSFLOW"),
@@ -138,14 +133,14 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
         w.Eq(82, 248, siteSegment(g, n, "LSEFLOW"), LSEFRAC(g, n) * LSPFRAC(n) * zerothAt(n) / scale("LSEFLOW"));
       });
     });
-  if (Selects(w, SITEATTS, "LSSMOM") && zeroth)
+  if (Selects(w, SITEATTS, "LSSMOM"))
     sites([&](int n) {
       w.Eq(82, 249, site(n, "LSSMOM"),
            LSDPN(n) * LSPFRAC(n) * (site(n, "SZMOM") * scale("SZMOM") * LSDPW(n)) / scale("LSSMOM"));
     });
   // The aggregate and the dissociated polymer: fixed factors, no scales.
   auto family = [&](int first, const SitePolymer& p) {
-    if (Selects(w, SITESEGATTS, p.segmentFlow) && Selects(w, SITESEGATTS, p.endFlow) && zeroth)
+    if (Selects(w, SITESEGATTS, p.segmentFlow) && Selects(w, SITESEGATTS, p.endFlow))
       sites([&](int n) {
         segments([&](const char* g) {
           w.Eq(82, first, siteSegment(g, n, p.segmentFlow),
@@ -156,7 +151,7 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
                1e6_r * (p.endFractions(g, n) * p.polymerFraction(n) * site(n, "SZMOM")));
         });
       });
-    if (Selects(w, SITEATTS, p.moment) && zeroth)
+    if (Selects(w, SITEATTS, p.moment))
       sites([&](int n) {
         w.Eq(82, first + 2, site(n, p.moment),
              p.numberDegree(n) * p.polymerFraction(n) * (site(n, "SZMOM") * p.weightDegree(n)));

@@ -18,7 +18,7 @@ template <class Walk>
 void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   auto in = Inlet(w);
   if (!CarriesPolymer(w) || !DerivesAttributes(w)) return;
-  auto scale = [&](const char* a) -> auto& { return POLSCALES(a); };
+  auto scale = Scales(w);
   auto segments = [&](auto body) { w.ForS(w.Val(SEGMENTS), [&](KZ_StringSetIter& i) { body(w.Val(i)); }); };
   auto sites = [&](auto body) { w.ForI(w.Val(SITES), [&](KZ_IntegerSetIter& i) { body(w.Val(i)); }); };
   auto pairs = [&](auto body) { segments([&](const char* g) { sites([&](int n) { body(g, n); }); }); };
@@ -47,8 +47,8 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
     auto flows = [&](int statement, auto& x, const char* a) {
       segments([&](const char* g) { perScaledPolymer(statement, x(g), a, in.POLSEG(g, a)); });
     };
-    if (Selects(w, ATTS, "ZMOM")) composite(320, ZMOM, "ZMOM");
-    if (Selects(w, SEGATTS, "SFLOW")) flows(321, SFLOW, "SFLOW");
+    composite(320, ZMOM, "ZMOM");
+    flows(321, SFLOW, "SFLOW");
     w.Eq(82, 322, FMOM, overSegments(SFLOW));
     degree(323, MWN, MWSEG, DPN);
     if (Selects(w, ATTS, "SMOM")) {
@@ -78,7 +78,6 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
     return;
   }
 
-  const bool segmentFlows = Selects(w, SITESEGATTS, "SSFLOW");
   auto site = [&](int n, const char* a) -> auto& { return in.POLSITE(n, a); };
   auto siteSegment = [&](const char* g, int n, const char* a) -> auto& { return in.POLSITESEG(g, n, a); };
   // Attribute a summed over the sites, and the segment flows over every segment and site.
@@ -98,36 +97,31 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   };
   // x = 1000.0 * the sites' attribute a per all segment flows.
   auto frequency = [&](int statement, expr::Term x, const char* a) {
-    if (segmentFlows)
-      w.Eq(82, statement, x, 1000.0_r * totalAtSites(a) / (EPS + allSegmentFlows()) * scale(a) / scale("SSFLOW"));
+    w.Eq(82, statement, x, 1000.0_r * totalAtSites(a) / (EPS + allSegmentFlows()) * scale(a) / scale("SSFLOW"));
   };
 
   MassFlowRows(*this, w, 340, RATE_CAT, CATALYST);
-  if (Selects(w, SITEATTS, "SZMOM")) siteMoments(341, SZMOM, "SZMOM");
+  siteMoments(341, SZMOM, "SZMOM");
   sumOfSites(342, ZMOM, SZMOM);
-  if (segmentFlows)
-    pairs([&](const char* g, int n) { perScaledPolymer(343, SSFLOW(g, n), "SSFLOW", in.POLSITESEG(g, n, "SSFLOW")); });
+  pairs([&](const char* g, int n) { perScaledPolymer(343, SSFLOW(g, n), "SSFLOW", in.POLSITESEG(g, n, "SSFLOW")); });
   segments([&](const char* g) { w.Eq(82, 344, SFLOW(g), overSites([&](int n) -> auto& { return SSFLOW(g, n); })); });
   sites([&](int n) { w.Eq(82, 345, SFMOM(n), overSegments([&](const char* g) -> auto& { return SSFLOW(g, n); })); });
   sumOfSites(346, FMOM, SFMOM);
   w.Eq(82, 347, MWSEG, overSegments([&](const char* g) { return MWSEGS(g) * SFRAC(g); }));
-  if (segmentFlows && Selects(w, SITEATTS, "SZMOM")) {
-    w.Eq(82, 348, 0.001_r * DPN,
-         0.001_r * allSegmentFlows() / (EPS + totalAtSites("SZMOM")) * scale("SSFLOW") / scale("SZMOM"));
-  }
+  w.Eq(82, 348, 0.001_r * DPN,
+       0.001_r * allSegmentFlows() / (EPS + totalAtSites("SZMOM")) * scale("SSFLOW") / scale("SZMOM"));
   degree(349, MWN, MWSEG, DPN);
-  if (segmentFlows)
-    segments([&](const char* g) {
-      w.Eq(82, 350, SFRAC(g),
-           overSites([&](int n) -> auto& { return siteSegment(g, n, "SSFLOW"); }) / (EPS + allSegmentFlows()));
-    });
+  segments([&](const char* g) {
+    w.Eq(82, 350, SFRAC(g),
+         overSites([&](int n) -> auto& { return siteSegment(g, n, "SSFLOW"); }) / (EPS + allSegmentFlows()));
+  });
   sites([&](int n) { degree(351, SMWN(n), SMWSEG(n), SDPN(n)); });
   if (Selects(w, SITEATTS, "SSMOM")) {
     siteMoments(352, SSMOM, "SSMOM");
     sites([&](int n) { dispersity(353, SPDI(n), SDPN(n), SDPW(n)); });
     sites([&](int n) { degree(354, SMWW(n), SMWSEG(n), SDPW(n)); });
     sumOfSites(355, SMOM, SSMOM);
-    if (segmentFlows) average(356, DPW, "SSMOM", allSegmentFlows(), "SSFLOW");
+    average(356, DPW, "SSMOM", allSegmentFlows(), "SSFLOW");
     degree(357, MWW, MWSEG, DPW);
     dispersity(358, PDI, DPN, DPW);
   }
@@ -135,7 +129,7 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
     siteMoments(359, STMOM, "STMOM");
     sites([&](int n) { degree(360, SMWZ(n), SMWSEG(n), SDPZ(n)); });
     sumOfSites(361, TMOM, STMOM);
-    if (Selects(w, SITEATTS, "SSMOM")) average(362, DPZ, "STMOM", totalAtSites("SSMOM"), "SSMOM");
+    average(362, DPZ, "STMOM", totalAtSites("SSMOM"), "SSMOM");
     degree(363, MWZ, MWSEG, DPZ);
   }
   if (Selects(w, SITEATTS, "SLCB")) {
@@ -151,8 +145,7 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   if (Selects(w, SITEATTS, "SATFLOW")) {
     siteMoments(370, SATFLOW, "SATFLOW");
     sumOfSites(371, ATFLOW, SATFLOW);
-    if (segmentFlows)
-      w.Eq(82, 372, ATFRAC, totalAtSites("SATFLOW") / (EPS + allSegmentFlows()) * scale("SATFLOW") / scale("SSFLOW"));
+    w.Eq(82, 372, ATFRAC, totalAtSites("SATFLOW") / (EPS + allSegmentFlows()) * scale("SATFLOW") / scale("SSFLOW"));
   }
   if (Selects(w, SITEATTS, "LSSMOM") && Selects(w, SITESEGATTS, "LSSFLOW") && Selects(w, SITESEGATTS, "LSEFLOW")) {
     siteMoments(373, LSSMOM, "LSSMOM");

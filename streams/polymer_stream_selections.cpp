@@ -3,17 +3,17 @@
 // from the component list's options, the attribute sets, the scale of each
 // selected attribute, start values and lower bounds of the averages and
 // fractions, and the points of the molecular-weight distribution. A value
-// of the user's under which the rows of a stream carrying polymer would
-// read an attribute its families lack is refused (a site count, the
-// selection, a family; the switch POLYMER_IN_STREAM, where the option
-// "POLY-ATT" selects nothing), and so is the component-list option or the
-// flowsheet-wide set that leaves one out, which stops the stream.
+// of the user's under which the rows of the branch a stream carrying
+// polymer takes would read an attribute its selection lacks is refused (a
+// site count, the selection, a family; the switch POLYMER_IN_STREAM, where
+// the option "POLY-ATT" selects nothing), and so is the component-list
+// option or the flowsheet-wide set that leaves one out, which stops the
+// stream. What the rows read is found by walking them (PortSetCheck).
 #include <climits>
 #include <cmath>
 
 #include "frame/host_services.h"
 #include "streams/polymer_stream.h"
-#include "streams/polymer_stream_read_attributes.h"
 #include "types/component_list_options.h"
 #include "types/data_access.h"
 #include "types/skipped_data.h"
@@ -52,64 +52,143 @@ constexpr AttributeScale kAttributeScales[] = {
 static_assert(std::size(kAttributeScales) == 41);
 
 // The polymer's attribute families, each with the flowsheet-wide set of
-// names that narrows the selection to it.
+// names that narrows the selection to it and the ports' set it is handed
+// to.
 struct PolymerFamily {
   KZ_STRINGSET KZ_POLYMERSTREAM::*names;
   KZ_Global<KZ_STRINGSET> KZ_POLYMERSTREAM::*flowsheetNames;
+  KZ_STRINGSET KZ_MATERIALPORTRP::*portNames;
 };
 constexpr PolymerFamily kPolymerFamilies[] = {
-    {&KZ_POLYMERSTREAM::ATTS, &KZ_POLYMERSTREAM::ATTSET},
-    {&KZ_POLYMERSTREAM::SEGATTS, &KZ_POLYMERSTREAM::SEGATTSET},
-    {&KZ_POLYMERSTREAM::SITEATTS, &KZ_POLYMERSTREAM::SITEATTSET},
-    {&KZ_POLYMERSTREAM::SITESEGATTS, &KZ_POLYMERSTREAM::SITESEGATTSET},
+    {&KZ_POLYMERSTREAM::ATTS, &KZ_POLYMERSTREAM::ATTSET, &KZ_MATERIALPORTRP::ATTS},
+    {&KZ_POLYMERSTREAM::SEGATTS, &KZ_POLYMERSTREAM::SEGATTSET, &KZ_MATERIALPORTRP::SEGATTS},
+    {&KZ_POLYMERSTREAM::SITEATTS, &KZ_POLYMERSTREAM::SITEATTSET, &KZ_MATERIALPORTRP::SITEATTS},
+    {&KZ_POLYMERSTREAM::SITESEGATTS, &KZ_POLYMERSTREAM::SITESEGATTSET, &KZ_MATERIALPORTRP::SITESEGATTS},
+};
+constexpr int kFamilies = std::size(kPolymerFamilies);
+
+// Whether the stream may sample its distribution at a point: a distributed
+// stream whose NPTSMWD gives points or whose RSET, a value of the user's
+// that statement 232 keeps, holds some. (A RSET of the user's left empty
+// beside points of NPTSMWD is not told from one never given.)
+bool HasPoints(KZ_POLYMERSTREAM& s, Assigner& a) {
+  return s.Distributed(a) && (a.Val(*s.NPTSMWD) >= 1 || ValueSetSize(refused_values::Of(s.RSET)) > 0);
+}
+
+// An attribute selection a route tries: the names `selection` gives the
+// scales (ALLATTS) and, within each family's flowsheet-wide set, the
+// families, but the first `assigned` families, which hold what they were
+// given. The rows of the branch the stream takes are walked as they would
+// read under it, over the stream's segments, the sites `sites` and its
+// distribution at one point where it has any (the points read alike), each
+// port's sets read as the stream would hand them. The catalyst's families
+// read empty: each row reads a catalyst attribute under a test of its name
+// in the family, and its scale under CATATTSEL.
+class TriedSelection {
+ public:
+  TriedSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& selection, int assigned, const YWValue& sites)
+      : selection_(selection),
+        segments_(a.Val(s.SEGMENTS)),
+        sites_(sites),
+        points_(CountedRange(HasPoints(s, a) ? 1 : 0)),
+        check_(views_, kViews) {
+    int count = 0;
+    auto view = [&](KZ_Set& set, const KZ_SetValue& value) { views_[count++] = {&set, &value}; };
+    for (int k = 0; k < kFamilies; ++k) {
+      const PolymerFamily& family = kPolymerFamilies[k];
+      if (k < assigned) {
+        families_[k] = a.Val(s.*family.names);
+      } else {
+        families_[k] = selection;
+        families_[k] *= a.Val(*(s.*family.flowsheetNames));
+      }
+      view(s.*family.names, families_[k]);
+      view(s.IN_F.*family.portNames, families_[k]);
+      view(s.OUT_P.*family.portNames, families_[k]);
+    }
+    for (KZ_MATERIALPORTRP* port : {&s.IN_F, &s.OUT_P}) {
+      view(port->SEGMENTS, segments_);
+      view(port->SITES, sites_);
+      view(port->RSET, points_);
+      view(port->CATATTS, none_);
+      view(port->CATSITEATTS, none_);
+    }
+    view(s.SITES, sites_);
+    view(s.CATATTS, none_);
+    view(s.CATSITEATTS, none_);
+    view(s.RSET, points_);
+    view(s.ALLATTS, selection_);
+    s.CheckReads(check_);
+    for (int k = 0; k < kFamilies; ++k) {
+      lackingIn_[k] = check_.Lacking(s.IN_F.*kPolymerFamilies[k].portNames);
+      lackingIn_[k] += check_.Lacking(s.OUT_P.*kPolymerFamilies[k].portNames);
+      lacking_ += lackingIn_[k];
+    }
+    lacking_ += check_.Lacking(s.ALLATTS);
+  }
+  TriedSelection(const TriedSelection&) = delete;
+  TriedSelection& operator=(const TriedSelection&) = delete;
+
+  // The names the rows read that the selection lacks: of each family, then
+  // of the scales.
+  const KZ_SetValue& Lacking() const { return lacking_; }
+  // Those that the family `k` lacks.
+  const KZ_SetValue& LackingIn(int k) const { return lackingIn_[k]; }
+  // Each of `names` with the statements that read it.
+  PortSetCheck::Reads Told(const YWValue& names) const { return check_.ReadersOf(names); }
+  // Whether memory ran out: what the selection lacks is not known.
+  bool OutOfMemory() const { return check_.OutOfMemory(); }
+
+ private:
+  static constexpr int kViews = 3 * kFamilies + 2 * 5 + 5;
+  KZ_SetValue families_[kFamilies];
+  KZ_SetValue selection_, segments_, sites_, points_, none_{KZ_StrSetValue("")};
+  PortSetCheck::View views_[kViews];
+  PortSetCheck check_;
+  KZ_SetValue lackingIn_[kFamilies], lacking_;
 };
 
-// The attributes that the rows of a stream carrying polymer, with sites or
-// without, read and would lack were each family the names of `selection`
-// that its flowsheet-wide set holds, as the statements derive it.
-KZ_SetValue LackedUnder(KZ_POLYMERSTREAM& s, Assigner& a, bool sites, const YWValue& selection) {
-  auto holds = [&](KZ_STRINGSET KZ_POLYMERSTREAM::*names, const char* name) {
-    for (const PolymerFamily& family : kPolymerFamilies)
-      if (family.names == names)
-        return ValueContains(name, selection) && ValueContains(name, a.Val(*(s.*family.flowsheetNames)));
-    return false;
-  };
-  KZ_SetValue lacking;
-  polymer_stream::EachUnselected(sites, holds, [&](const polymer_stream::ReadAttribute& read) {
-    lacking += KZ_StrSetValue(KZ_Concat(read.name, "\""));
-  });
-  return lacking;
+// Stops the stream where memory ran out while trying a selection: what it
+// lacks is not known.
+void StopWithoutMemory(KZ_POLYMERSTREAM& s, const TriedSelection& tried) {
+  if (!tried.OutOfMemory()) return;
+  Fail(s, "no memory to check the attributes its selection gives its equations");
+  if (!refused_values::Stop(s, true)) Fail(s, "no memory to stop the set-up");
+  throw Assigner::Stops{};
 }
 
 // A stream told it carries polymer whose option "POLY-ATT" selects no
-// attribute, with the option's sites or without: nothing gives what its
-// rows read of the inlet. POLYMER_IN_STREAM is refused, and the stream
-// carries none; should a holder's assignment hand it "Yes" again, the
-// stream stops.
-void RefuseCarryingNoAttribute(KZ_POLYMERSTREAM& s, Assigner& a, bool sites, const YWValue& option) {
+// attribute, where its rows read one at the option's `count` of sites:
+// nothing gives it. POLYMER_IN_STREAM is refused, and the stream carries
+// none; should a holder's assignment hand it "Yes" again, the stream stops.
+void RefuseCarryingNoAttribute(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option) {
   if (option.SetSize() > 0 || !s.CarriesPolymer(a)) return;
+  const TriedSelection tried(s, a, option, 0, CountedRange(count));
+  StopWithoutMemory(s, tried);
+  if (tried.Lacking().SetSize() == 0) return;
   a.Refuse(s.POLYMER_IN_STREAM, YWValue("No"),
            "POLYMER_IN_STREAM is \"%s\", but the component list's option \"POLY-ATT\" selects no attribute: "
-           "nothing gives %s, which the equations read of the inlet",
-           Shown(a.Val(s.POLYMER_IN_STREAM)).text, Assigner::Listed(LackedUnder(s, a, sites, option)).text);
+           "nothing gives %s",
+           Shown(a.Val(s.POLYMER_IN_STREAM)).text, tried.Told(tried.Lacking()).text);
   if (s.CarriesPolymer(a)) a.StopOverRefusedInput();
 }
 
 // A site count of the user's, other than the option's `count`, that gives a
 // stream carrying polymer sites whose rows read attributes the selection
 // lacks (the option "POLY-ATT" within the flowsheet-wide sets, as the
-// families take it after): refused, NSITES holding `count` again. Where
-// the option's own count gives such sites, the option cannot be put back:
-// it is refused, and the stream stops (RefuseUnreadableSelection).
-void RefuseSitesWithoutTheirAttributes(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& selection) {
+// families take it after): refused, NSITES holding `count` again. Where the
+// option's own count gives such sites, the option cannot be put back: it is
+// refused, and the stream stops (RefuseUnreadableSelection).
+void RefuseSitesWithoutTheirAttributes(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option) {
   const int given = a.Val(s.NSITES);
   if (given == count || given < 1 || !s.CarriesPolymer(a)) return;
-  const KZ_SetValue lacking = LackedUnder(s, a, true, selection);
-  if (lacking.SetSize() > 0)
-    a.Refuse(s.NSITES, YWValue(count),
-             "NSITES is %d, which gives the polymer sites, where the component list's option \"SITES\" gives %d, "
-             "but the attribute selection lacks %s, which the equations read at each site",
-             given, count, Assigner::Listed(lacking).text);
+  const TriedSelection tried(s, a, option, 0, CountedRange(given));
+  StopWithoutMemory(s, tried);
+  if (tried.Lacking().SetSize() == 0) return;
+  a.Refuse(s.NSITES, YWValue(count),
+           "NSITES is %d, which gives the polymer sites, where the component list's option \"SITES\" gives %d, "
+           "but the attribute selection lacks %s",
+           given, count, tried.Told(tried.Lacking()).text);
 }
 
 // A selection of the user's within the option "POLY-ATT" keeps each
@@ -117,87 +196,70 @@ void RefuseSitesWithoutTheirAttributes(KZ_POLYMERSTREAM& s, Assigner& a, int cou
 // one that drops any is refused, and the families take the option's names.
 // No array follows the selection itself, so the stream goes on.
 void RefuseDroppedSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option) {
-  if (!s.CarriesPolymer(a)) return;
-  const bool sites = s.HasSites(a);
-  KZ_SetValue dropped = LackedUnder(s, a, sites, a.Val(s.POLYATTSEL));
-  dropped -= LackedUnder(s, a, sites, option);
+  if (!s.CarriesPolymer(a) || Assigner::Holds(s.POLYATTSEL, option)) return;
+  const TriedSelection tried(s, a, a.Val(s.POLYATTSEL), 0, a.Val(s.SITES)), whole(s, a, option, 0, a.Val(s.SITES));
+  StopWithoutMemory(s, tried);
+  StopWithoutMemory(s, whole);
+  KZ_SetValue dropped = tried.Lacking();
+  dropped -= whole.Lacking();
   if (dropped.SetSize() > 0)
-    a.Refuse(s.POLYATTSEL, option,
-             "POLYATTSEL lacks %s, which the component list's option \"POLY-ATT\" holds and the equations read of "
-             "the inlet",
-             Assigner::Listed(dropped).text);
+    a.Refuse(s.POLYATTSEL, option, "POLYATTSEL lacks %s; the component list's option \"POLY-ATT\" holds each",
+             tried.Told(dropped).text);
 }
 
-// A family of a polymer's attributes that the user narrows within its
-// selection keeps each attribute of `selected`, what the statements give
-// it, that the rows read of the inlet: one that drops any is refused, and
-// holds `selected` again.
-void RefuseDroppedReads(KZ_POLYMERSTREAM& s, Assigner& a, KZ_STRINGSET& family, const YWValue& selected) {
-  if (!s.CarriesPolymer(a)) return;
-  // Only the family's own attributes count; a condition of theirs on
-  // another family reads one assigned before.
-  auto holds = [&](KZ_STRINGSET KZ_POLYMERSTREAM::*names, const char* name) {
-    KZ_STRINGSET& read = s.*names;
-    return ValueContains(name, &read == &family ? a.Val(family) : refused_values::Of(read)) != 0;
-  };
-  KZ_SetValue dropped;
-  polymer_stream::EachUnselected(s.HasSites(a), holds, [&](const polymer_stream::ReadAttribute& read) {
-    if (&(s.*read.names) == &family && ValueContains(read.name, selected))
-      dropped += KZ_StrSetValue(KZ_Concat(read.name, "\""));
-  });
+// The family `k` of a polymer's attributes, narrowed by the user within its
+// selection, keeps each attribute of `selected`, what the statements give
+// it, that the rows read: one that drops any is refused, and holds
+// `selected` again.
+void RefuseDroppedReads(KZ_POLYMERSTREAM& s, Assigner& a, int k, const YWValue& selected) {
+  KZ_STRINGSET& family = s.*kPolymerFamilies[k].names;
+  if (!s.CarriesPolymer(a) || Assigner::Holds(family, selected)) return;
+  const TriedSelection tried(s, a, a.Val(s.POLYATTSEL), k + 1, a.Val(s.SITES));
+  StopWithoutMemory(s, tried);
+  KZ_SetValue dropped = tried.LackingIn(k);
+  dropped *= selected;
   if (dropped.SetSize() > 0)
-    a.Refuse(family, selected, "%s lacks %s, which the selection POLYATTSEL holds and the equations read of the inlet",
-             MemberPath(family, &s).text, Assigner::Listed(dropped).text);
-}
-
-// The component list's options under which the rows of a stream carrying
-// polymer read `lacking`, which the option "POLY-ATT" lacks: its site
-// attributes, where the option "SITES" gives the sites, or others.
-void RefuseOptions(KZ_POLYMERSTREAM& s, Assigner& a, bool sites, const KZ_SetValue& lacking) {
-  KZ_ComponentListOptionArray& options = s.ComponentList()->Options();
-  const ShownText listed = Assigner::Listed(lacking);
-  if (sites) {
-    KZ_ComponentListOption& count = options(ListOption("SITES"));
-    a.RefuseInput(count,
-                  "the component list's option \"SITES\" is %s, which gives the polymer sites, but the attribute "
-                  "selection lacks %s, which the equations read at each site",
-                  Assigner::Listed(count.v()).text, listed.text);
-  } else {
-    a.RefuseInput(options(ListOption("POLY-ATT")),
-                  "the component list's option \"POLY-ATT\" lacks %s, which the equations read of the inlet",
-                  listed.text);
-  }
+    a.Refuse(family, selected, "%s lacks %s; the selection POLYATTSEL holds each", MemberPath(family, &s).text,
+             tried.Told(dropped).text);
 }
 
 // The rows of a stream carrying polymer read an attribute its families lack
 // where no member of the user's made them lack it (those are refused as they
 // are met): the component list's option "POLY-ATT", which selects some,
-// lacks it, or a flowsheet-wide set leaves out one the option selects.
-// Neither can be put back, and no equation the stream would build is whole:
-// each is refused in a line of its own, about what holds the value, and the
-// stream stops.
+// lacks it, or a flowsheet-wide set leaves out one the option selects (the
+// selection POLYATTSEL, and so the scales, holds what the option gives of
+// what the rows read). Neither can be put back, and no equation the stream
+// would build is whole: each is refused in a line of its own, about what
+// holds the value, and the stream stops. Where the option "SITES" gives the
+// sites, the option "POLY-ATT" is refused as lacking their attributes.
 void RefuseUnreadableSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option) {
   if (!s.CarriesPolymer(a)) return;
-  const bool sites = s.HasSites(a);
-  KZ_SetValue ofOption, ofSet[std::size(kPolymerFamilies)];
-  auto selects = [&](KZ_STRINGSET KZ_POLYMERSTREAM::*names, const char* name) { return s.Selects(a, s.*names, name); };
-  polymer_stream::EachUnselected(sites, selects, [&](const polymer_stream::ReadAttribute& read) {
-    const KZ_StrSetValue name(KZ_Concat(read.name, "\""));
-    if (!ValueContains(read.name, option)) {
-      ofOption += name;
-      return;
+  const TriedSelection tried(s, a, a.Val(s.POLYATTSEL), kFamilies, a.Val(s.SITES));
+  StopWithoutMemory(s, tried);
+  KZ_SetValue ofOption = tried.Lacking();
+  ofOption -= option;
+  bool refused = false;
+  if (ofOption.SetSize() > 0) {
+    KZ_ComponentListOptionArray& options = s.ComponentList()->Options();
+    if (s.HasSites(a)) {
+      KZ_ComponentListOption& sites = options(ListOption("SITES"));
+      a.RefuseInput(sites,
+                    "the component list's option \"SITES\" is %s, which gives the polymer sites, but the attribute "
+                    "selection lacks %s",
+                    Assigner::Listed(sites.v()).text, tried.Told(ofOption).text);
+    } else {
+      a.RefuseInput(options(ListOption("POLY-ATT")), "the component list's option \"POLY-ATT\" lacks %s",
+                    tried.Told(ofOption).text);
     }
-    // The option holds it: the family's flowsheet-wide set left it out.
-    for (size_t k = 0; k < std::size(kPolymerFamilies); ++k)
-      if (kPolymerFamilies[k].names == read.names) ofSet[k] += name;
-  });
-  bool refused = ofOption.SetSize() > 0;
-  if (refused) RefuseOptions(s, a, sites, ofOption);
-  for (size_t k = 0; k < std::size(kPolymerFamilies); ++k) {
-    if (ofSet[k].SetSize() == 0) continue;
+    refused = true;
+  }
+  for (int k = 0; k < kFamilies; ++k) {
+    KZ_SetValue ofSet = tried.LackingIn(k);
+    ofSet *= option;
+    if (ofSet.SetSize() == 0) continue;
     KZ_Global<KZ_STRINGSET>& names = s.*kPolymerFamilies[k].flowsheetNames;
-    a.RefuseInput(*names, "%s lacks %s, which the selection POLYATTSEL holds and the equations read of the inlet",
-                  MemberPath(names, &s).text, Assigner::Listed(ofSet[k]).text);
+    a.RefuseInput(*names, "%s lacks %s; the selection POLYATTSEL holds each", MemberPath(names, &s).text,
+                  tried.Told(ofSet).text);
     refused = true;
   }
   if (refused) a.StopOverRefusedInput();
@@ -230,7 +292,12 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
     a.Set(ordinal, target, value);
     a.Within(target, a.Val(selection),
              &selection == &POLYATTSEL ? "the selection POLYATTSEL" : "the selection CATATTSEL", value);
-    RefuseDroppedReads(*this, a, target, value);
+    return value;
+  };
+  // A polymer family, whose names its rows read.
+  auto polymerSelected = [&](int ordinal, int k) {
+    const PolymerFamily& family = kPolymerFamilies[k];
+    RefuseDroppedReads(*this, a, k, selected(ordinal, this->*family.names, POLYATTSEL, *this.*family.flowsheetNames));
   };
 
   a.Set(130, EPS, 1e-10);
@@ -244,7 +311,7 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   segments([&](const char* s) { a.Set(137, ASEG, s); });
   const int count = OptionCount(a, options(ListOption("SITES")), "SITES", "sites");
   const KZ_SetValue option(options(ListOption("POLY-ATT")).v());
-  RefuseCarryingNoAttribute(*this, a, count > 0, option);
+  RefuseCarryingNoAttribute(*this, a, count, option);
   a.Set(138, NSITES, count);
   RefuseSitesWithoutTheirAttributes(*this, a, count, option);
   a.Derive(139, SITES, CountedRange(a.Val(NSITES)), "NSITES");
@@ -252,10 +319,10 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   RefuseDroppedSelection(*this, a, option);
   a.Set(141, CATATTSEL, options(ListOption("CATA-ATT")).v());
 
-  selected(142, ATTS, POLYATTSEL, ATTSET);
-  selected(143, SEGATTS, POLYATTSEL, SEGATTSET);
-  selected(144, SITEATTS, POLYATTSEL, SITEATTSET);
-  selected(145, SITESEGATTS, POLYATTSEL, SITESEGATTSET);
+  polymerSelected(142, 0);
+  polymerSelected(143, 1);
+  polymerSelected(144, 2);
+  polymerSelected(145, 3);
   RefuseUnreadableSelection(*this, a, option);
   selected(146, CATATTS, CATATTSEL, CATATTSET);
   selected(147, CATSITEATTS, CATATTSEL, CATSITEATTSET);

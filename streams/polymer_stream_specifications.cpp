@@ -37,7 +37,7 @@ void KZ_POLYMERSTREAM::TakeOrRefusePortSets(Assigner& a, const HandedSet* handed
   };
   std::optional<PortSetCheck> check;
   for (int i = 0; i < count && !check; ++i)
-    if (differs(handed[i])) CheckPortReads(check.emplace());
+    if (differs(handed[i])) CheckReads(check.emplace());
   // What the sets lack is not known, and arrays would follow them: the
   // stream builds nothing.
   if (check && check->OutOfMemory()) {

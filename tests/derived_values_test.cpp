@@ -210,26 +210,37 @@ TEST(Driver, APolymerStreamsFamilyKeepsTheAttributesItsRowsRead) {
       "POLYMERSTREAM --set ComponentList=A,P,S1,S2 --set ComponentList.Polymer=P --set ComponentList.Segments=S1,S2 "
       "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SMOM ";
   const std::string noSites = PolymerOnSites("", "ZMOM,SFLOW,SZMOM,SSFLOW");
-  auto lacks = [](const char* family, const char* names) {
-    return std::string("Model POLYMERSTREAM: ") + family + " lacks " + names +
-           ", which the selection POLYATTSEL holds and the equations read of the inlet\n";
+  // What the family lacks, each name with the statements that read it.
+  auto lacks = [](const char* family, const char* reads) {
+    return std::string("Model POLYMERSTREAM: ") + family + " lacks " + reads +
+           "; the selection POLYATTSEL holds each\n";
   };
+  const std::string derivedAtInlet = "--set IN_F.CONNECTED=true --set DERIVEDATTRIBUTES=Yes";
   const DerivedValueRow rows[] = {
-      // Without sites, a feed and a connected inlet alike.
-      {composite, "ATTS=SMOM", "", lacks("ATTS", "ZMOM"), true},
-      {composite, "SEGATTS=", "", lacks("SEGATTS", "SFLOW"), true},
-      {composite + "--set IN_F.CONNECTED=true", "ATTS=SMOM", "", lacks("ATTS", "ZMOM"), true},
+      // Without sites: a feed reads them, a connected inlet its zeroth
+      // moment alone, in the test of its match.
+      {composite, "ATTS=SMOM", "", lacks("ATTS", "ZMOM, which KZ_Eqn216 and KZ_Eqn218 read"), true},
+      {composite, "SEGATTS=", "", lacks("SEGATTS", "SFLOW, which KZ_Eqn217 and KZ_Eqn219 read"), true},
+      {composite + "--set IN_F.CONNECTED=true", "ATTS=SMOM", "",
+       lacks("ATTS", "ZMOM, which the match test of KZ_Eqn206 to KZ_Eqn208 reads"), true},
+      {composite + "--set IN_F.CONNECTED=true", "SEGATTS=", composite + "--set IN_F.CONNECTED=true --set SEGATTSET="},
       // A moment read beside another: kept where the other is.
-      {thirdMoment, "ATTS=ZMOM,TMOM", "", lacks("ATTS", "SMOM"), true},
-      {thirdMoment, "ATTS=TMOM", "", lacks("ATTS", "ZMOM, SMOM"), true},
+      {thirdMoment, "ATTS=ZMOM,TMOM", "", lacks("ATTS", "SMOM, which KZ_Eqn223 reads"), true},
+      {thirdMoment, "ATTS=TMOM", "",
+       lacks("ATTS", "ZMOM, which KZ_Eqn216 and KZ_Eqn218 read; SMOM, which KZ_Eqn223 reads"), true},
       {thirdMoment, "ATTS=ZMOM", thirdMoment + "--set ATTSET=ZMOM"},
-      {live, "SEGATTS=", "", lacks("SEGATTS", "SFLOW, LSFLOW"), true},
-      {live, "SEGATTS=SFLOW", "", lacks("SEGATTS", "LSFLOW"), true},
+      // The live segments: read beside the live second moment where the
+      // attributes are derived at a connected inlet, not at a feed.
+      {live, "SEGATTS=", "", lacks("SEGATTS", "SFLOW, which KZ_Eqn217 and KZ_Eqn219 read"), true},
+      {live, "SEGATTS=SFLOW", live + "--set SEGATTSET=SFLOW"},
+      {live + derivedAtInlet, "SEGATTS=SFLOW", "", lacks("SEGATTS", "LSFLOW, which KZ_Eqn275 reads"), true},
       {live, "ATTS=ZMOM --set SEGATTS=SFLOW", live + "--set ATTSET=ZMOM --set SEGATTSET=SFLOW"},
       // With two sites.
-      {kPolymerOnSites, "SITEATTS=SSMOM,STMOM", "", lacks("SITEATTS", "SZMOM"), true},
-      {kPolymerOnSites, "SITESEGATTS=", "", lacks("SITESEGATTS", "SSFLOW"), true},
-      {kPolymerOnSites, "SITEATTS=STMOM", "", lacks("SITEATTS", "SZMOM, SSMOM"), true},
+      {kPolymerOnSites, "SITEATTS=SSMOM,STMOM", "", lacks("SITEATTS", "SZMOM, which KZ_Eqn235 and KZ_Eqn236 read"),
+       true},
+      {kPolymerOnSites, "SITESEGATTS=", "", lacks("SITESEGATTS", "SSFLOW, which KZ_Eqn237 and KZ_Eqn238 read"), true},
+      {kPolymerOnSites, "SITEATTS=STMOM", "",
+       lacks("SITEATTS", "SZMOM, which KZ_Eqn235 and KZ_Eqn236 read; SSMOM, which KZ_Eqn243 reads"), true},
       // Families no row reads.
       {kPolymerOnSites, "ATTS= --set SEGATTS=", kPolymerOnSites + "--set ATTSET=SMOM --set SEGATTSET=XFLOW"},
       {noSites, "SITEATTS= --set SITESEGATTS=", noSites + "--set SITEATTSET=SSMOM --set SITESEGATTSET=LSSFLOW"},
@@ -243,9 +254,10 @@ TEST(Driver, APolymerStreamsFamilyKeepsTheAttributesItsRowsRead) {
 
 // A site count of the user's that gives a stream carrying polymer sites
 // whose attributes the selection lacks (the zeroth moment and segment flows,
-// a second moment beside a third) is refused in words that name the count
-// the option gives: the stream builds what it builds without it, on the
-// option's count, and says so in one line. The option's own count, one
+// a second moment beside a third, what a flowsheet-wide set leaves out of
+// the option) is refused in words that name the count the option gives and
+// the statements that read what it lacks: the stream builds what it builds
+// without it, on the option's count, and says so in one line. The option's own count, one
 // whose sites the selection serves, and a stream without polymer take it.
 // (Where the option's own count gives such sites, the option is refused
 // too: polymer_stream_routes_test.cpp.)
@@ -258,15 +270,21 @@ TEST(Driver, APolymerStreamsSiteCountGivesNoSitesWhoseAttributesTheSelectionLack
   struct Case {
     std::string run;         // without the count
     const char* count;       // as --set gives it
-    const char* lacking;     // what the refusal names; null where the count is taken
+    const char* lacking;     // what the refusal names, with the statements that read it; null where taken
     std::string equivalent;  // taken: the same count given by the option
   };
+  const char* const feedAtSites =
+      "SZMOM, which KZ_Eqn235 and KZ_Eqn236 read; SSFLOW, which KZ_Eqn237 and KZ_Eqn238 read";
   const Case cases[] = {
-      {composite, "1", "SZMOM, SSFLOW"},
-      {composite, "2", "SZMOM, SSFLOW"},
+      {composite, "1", feedAtSites},
+      {composite, "2", feedAtSites},
       {composite + "--set IN_F.CONNECTED=true --set DERIVEDATTRIBUTES=Yes --set SENSORACTIVE=Yes ", "2",
-       "SZMOM, SSFLOW"},
-      {PolymerOnSites("", "ZMOM,SFLOW,SZMOM,SSFLOW,STMOM"), "2", "SSMOM"},
+       "SZMOM, which the match test of KZ_Eqn209 to KZ_Eqn213, KZ_Eqn283, KZ_Eqn341, KZ_Eqn348 and KZ_Eqn430 read; "
+       "SSFLOW, which KZ_Eqn283, KZ_Eqn284, KZ_Eqn285, KZ_Eqn343, KZ_Eqn348, KZ_Eqn350 and KZ_Eqn431 read"},
+      {PolymerOnSites("", "ZMOM,SFLOW,SZMOM,SSFLOW,STMOM"), "2", "SSMOM, which KZ_Eqn243 reads"},
+      // The sites' families as the flowsheet-wide sets narrow the option.
+      {kTwoSegmentPolymer + "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SZMOM,SSFLOW --set SITEATTSET=SSMOM ", "1",
+       "SZMOM, which KZ_Eqn235 and KZ_Eqn236 read"},
       {oneSite, "1", nullptr, oneSite},
       {oneSite, "3", nullptr, PolymerOnSites("3", "ZMOM,SFLOW,SZMOM,SSFLOW")},
       {PolymerOnSites(""), "2", nullptr, PolymerOnSites("2")},
@@ -289,7 +307,7 @@ TEST(Driver, APolymerStreamsSiteCountGivesNoSitesWhoseAttributesTheSelectionLack
     EXPECT_EQ(given.output, std::string("vlnexp: Model POLYMERSTREAM: NSITES is ") + c.count +
                                 ", which gives the polymer sites, where the component list's option \"SITES\" gives "
                                 "0, but the attribute selection lacks " +
-                                c.lacking + ", which the equations read at each site\n" + without.output);
+                                c.lacking + "\n" + without.output);
     EXPECT_EQ(given.transcript, without.transcript);
   }
 }
