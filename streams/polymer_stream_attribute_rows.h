@@ -18,8 +18,8 @@ void MassFlowRows(KZ_POLYMERSTREAM& s, Walk& w, int statement, KZ_FLOW_MASS& rat
   SkippedData skipped(s, "polymer or catalyst names outside the component list", Walk::kReports);
   w.ForS(w.Val(components), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    KZ_MOLWEIGHT* weight = FindElement(s.MWC, c);
-    KZ_MOLEFRACTION* fraction = FindElement(s.IN_F.Z, c);
+    KZ_MOLWEIGHT* weight = Element(s.MWC, c);
+    KZ_MOLEFRACTION* fraction = Element(s.IN_F.Z, c);
     if (weight && fraction)
       w.Eq(82, statement, rate, *fraction * s.IN_F.F * *weight);
     else

@@ -21,7 +21,7 @@ namespace {
 template <class Array>
 void GiveFlashBasis(Assigner& a, int ordinal, Array& models, bool exists, KZ_FLASHMODE& basis) {
   EachNumber(OneIf(exists), [&](int i) {
-    if (auto* model = FindElement(models, i)) a.Set(ordinal, model->FLASHBASIS, a.Val(basis));
+    if (auto* model = Element(models, i)) a.Set(ordinal, model->FLASHBASIS, a.Val(basis));
   });
 }
 }  // namespace
@@ -161,7 +161,7 @@ void KZ_POLYMERSTREAM::ConventionalDefaults(Assigner& a) {
     SkippedData skipped(*this, "feed components without a concentration");
     auto fixConcentration = [&](int ordinal, auto& array) {
       EachName(a.Val(FEEDINDEX), [&](const char* c) {
-        if (auto* x = FindElement(array, c))
+        if (auto* x = Element(array, c))
           a.Spec(ordinal, *x, 4);
         else
           skipped.Note("%s is in FEEDINDEX but not in FEEDINDEX1", Shown(c).text);
@@ -201,6 +201,6 @@ void KZ_POLYMERSTREAM::ConventionalDefaults(Assigner& a) {
   }
 
   EachNumber(OneIf(SensorActive(a)), [&](int i) {
-    if (KZ_STRMSENSOR* sensor = FindElement(SSENSOR, i)) a.Set(129, sensor->VALIDPHASES, a.Val(VALIDPHASES));
+    if (KZ_STRMSENSOR* sensor = Element(SSENSOR, i)) a.Set(129, sensor->VALIDPHASES, a.Val(VALIDPHASES));
   });
 }

@@ -174,7 +174,7 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
   if (assays && stdVol) {
     auto volumes = [&](int statement, auto& array, KZ_STRINGSET& names) {
       w.ForS(w.Val(names), [&](KZ_StringSetIter& i) {
-        auto* record = FindElement(array, w.Val(i));
+        auto* record = Element(array, w.Val(i));
         if (!record || !record->VLSTDC.ExternalLink()) {
           skipped.Note("\"KZ_Eqn%d\" reads %s(%s).VLSTDC, which is not there", statement, MemberPath(array, this).text,
                        Shown(w.Val(i)).text);

@@ -48,7 +48,7 @@ void KZ_POLYMERSTREAM::MomentLinks(Walk& w) {
 
   if (!SensorActive(w)) return;
   // The sensor is there when the assignments ran with the switch as it is.
-  if (KZ_STRMSENSOR* sensor = FindElement(SSENSOR, 1))
+  if (KZ_STRMSENSOR* sensor = Element(SSENSOR, 1))
     link(423, *sensor);
   else
     w.Note(SENSORACTIVE,

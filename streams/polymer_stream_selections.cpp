@@ -330,9 +330,10 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   all += a.Val(CATATTSEL);
   a.Derive(148, ALLATTS, all, "the union of POLYATTSEL and CATATTSEL");
 
-  // POLSCALES holds the selected names (ALLATTS) only.
+  // POLSCALES holds the selected names (ALLATTS) only; each of the 41 is
+  // looked up as the host's Find gives it, a name outside them included.
   for (int k = 0; k < static_cast<int>(std::size(kAttributeScales)); ++k)
-    if (KZ_REALPARAMETER* scale = FindElement(POLSCALES, kAttributeScales[k].name))
+    if (auto* scale = static_cast<KZ_REALPARAMETER*>(POLSCALES.Find(kAttributeScales[k].name)))
       a.Set(149 + k, *scale, a.Val(*(this->*kAttributeScales[k].scale)));
 
   segments([&](const char* s) { a.Set(190, SFRAC(s), 1); });
@@ -381,7 +382,7 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   const double upper = a.Val(*UPPER);
   const double points = a.Val(*NPTSMWD);
   EachNumber(DistributionPoints(a), [&](int i) {
-    if (KZ_INTEGERPARAMETER* point = FindElement(RARRAY, i))
+    if (KZ_INTEGERPARAMETER* point = Element(RARRAY, i))
       a.Set(231, *point, PointToInteger(std::pow(10.0, std::log10(upper) * i / points)));
   });
   // A distributed stream samples its distribution at the points a user's

@@ -21,7 +21,7 @@ namespace {
 // told the stream carries polymer and which segments.
 template <class Array>
 void SwitchPolymerOn(Assigner& a, int ordinal, Array& models, KZ_STRINGSET& segments) {
-  if (auto* model = FindElement(models, 1)) {
+  if (auto* model = Element(models, 1)) {
     a.Set(ordinal, model->POLYMERPROP, "yes");
     a.Set(ordinal + 1, model->SEGMENTS, a.Val(segments));
   }
@@ -181,7 +181,7 @@ void KZ_POLYMERSTREAM::PortSetsAndSpecifications(Assigner& a) {
   else if (HoldsPhaseModel(a, "Vapor-Liquid-Liquid"))
     SwitchPolymerOn(a, 323, PFLASH3, SEGMENTS);
   if (SensorActive(a)) {
-    if (KZ_STRMSENSOR* sensor = FindElement(SSENSOR, 1)) {
+    if (KZ_STRMSENSOR* sensor = Element(SSENSOR, 1)) {
       a.Set(325, sensor->POLYMER_IN_STREAM, "yes");
       a.Set(326, sensor->SEGMENTS, a.Val(SEGMENTS));
     }

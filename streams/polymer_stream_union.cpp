@@ -10,7 +10,7 @@ const KZ_SetValue& KZ_POLYMERSTREAM::UnionFn85090544() {
   result.Clear(0);
   ReadsCurrent r;
   EachNumber(DistributionPoints(r), [&](int k) {
-    if (KZ_INTEGERPARAMETER* point = FindElement(RARRAY, k)) {
+    if (KZ_INTEGERPARAMETER* point = Element(RARRAY, k)) {
       const int value = point->v();
       result += KZ_IntSetValue(value, value);
     }

@@ -32,10 +32,3 @@ class SkippedData {
   int count_ = 0;
   char first_[kMessageLength / 2] = "";
 };
-
-// The accessor's former name, for the polymer stream's files until they take
-// the new one.
-template <template <class, class> class Array, class T, class T2, class... Index>
-T* FindElement(Array<T, T2>& array, Index... index) {
-  return Element(array, index...);
-}
