@@ -12,9 +12,7 @@ void KZ_CALCCONC::CheckStates(Walk& w, Refusal& refusal) {
   const YWValue& components = w.Val(*ComponentList());
   EachNumber(w.Val(cfg.CONCTYPESET), [&](int i) {
     if (refusal) return;
-    KZ_STRINGPARAMETER* named = w.Val(cfg.KZ_ACTIVECONCTYPE_SET1) >= i && w.Val(cfg.KZ_ACTIVECONCTYPE_SET2) >= 1
-                                    ? Element(cfg.ACTIVECONCTYPE, i, 1)
-                                    : nullptr;
+    KZ_STRINGPARAMETER* named = Element(cfg.ACTIVECONCTYPE, i, 1);
     if (!named)
       return refusal.Note("concentration type %d of configuration \"%s\" has no phase", i, configuration.text);
     const char* phase = w.Val(*named);

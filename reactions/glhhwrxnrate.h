@@ -39,6 +39,6 @@ class TAVRELO_API KZ_GLHHWRXNRATE : public KZ_GENERICMODEL {
   KZ_GLHHWCLSDIST* ClassTerm(Reader& r) {
     const int icls = r.Val(ICLS), isubcls = r.Val(ISUBCLS);
     KZ_ZOVCLSDISTUNION* dispatch = r.Val((*IRXNCFG).CLSSET) >= icls ? Element(Ref(CLSDIST), icls) : nullptr;
-    return dispatch && r.Val(dispatch->KZ_GLHHW_SET1) >= isubcls ? Element(dispatch->GLHHW, isubcls) : nullptr;
+    return dispatch ? Element(dispatch->GLHHW, isubcls) : nullptr;
   }
 };

@@ -50,7 +50,7 @@ void CheckReaction(Reader& r, KZ_ZOVRXNCFG& cfg, const char* reaction, Refusal& 
     return refusal.Note(*classNumber, "RXNCLS(%s, 1) of configuration \"%s\" is %d, which is no class of its CLSSET",
                         shown.text, configuration.text, c);
   // ACTIVECLS spans CLSSET, as CLSSET's derivation holds it.
-  KZ_STRINGPARAMETER* law = r.Val(cfg.KZ_ACTIVECLS_SET1) >= c ? Element(cfg.ACTIVECLS, c) : nullptr;
+  KZ_STRINGPARAMETER* law = Element(cfg.ACTIVECLS, c);
   KZ_ZOVRXNPARAMUNION* record = Element(cfg.RXNPARAM, reaction);
   if (!law || !record) return;
   const char* rateLaw = r.Val(*law);

@@ -92,7 +92,7 @@ void KZ_ZOVRXNCFG::ClassesOfReactions(Assigner& a, DataCheck& check) {
     }
     KZ_INTEGERPARAMETER* classNumber = Element(RXNCLS, r, 1);
     const int c = classNumber ? a.Val(*classNumber) : 0;
-    KZ_STRINGPARAMETER* law = ArraysHold(KZ_ACTIVECLS_SET1, c) ? Element(ACTIVECLS, c) : nullptr;
+    KZ_STRINGPARAMETER* law = Element(ACTIVECLS, c);
     // The reaction's rate law is its class's: a law of the user's that the
     // class's record does not hold would leave it without its rate.
     if (law)

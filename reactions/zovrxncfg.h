@@ -47,10 +47,8 @@ class TAVRELO_API KZ_ZOVRXNCFG : public KZ_ZOVRXNBASECFG {
 // of a subclass of a generalised LHHW class or of its equilibrium class,
 // looked up by a number or a name the user may give outside them: null
 // where the sets the arrays follow (RXNSET, CLSSET, the class's index sets)
-// hold none, whatever the host's Find answers there. A reaction's name is
-// one a position of RXNLIST gives, which its row holds to RXNSET, or none
-// (a dispatch of a reaction at no position); it is not looked for in
-// RXNSET, which would take as long as the reactions for each.
+// hold none, whatever the host's Find answers there (Element), nor where the
+// configuration refused the set and builds on none of its names.
 inline KZ_ZOVRXNPARAMUNION* ReactionRecord(KZ_ZOVRXNCFG& cfg, const char* reaction) {
   return *reaction && !refused_values::KeepsArraysOff(cfg.RXNSET) ? Element(cfg.RXNPARAM, reaction) : nullptr;
 }
@@ -58,8 +56,6 @@ inline KZ_ZOVCLSPARAMUNION* KineticClassRecord(KZ_ZOVRXNCFG& cfg, int kineticCla
   return ArraysHold(cfg.CLSSET, kineticClass) ? Element(cfg.CLSPARAM, kineticClass) : nullptr;
 }
 inline KZ_GLHHWCLSPARAM* SubclassRecord(KZ_ZOVCLSPARAMUNION& kineticClass, int subclass) {
-  return ArraysHold(kineticClass.KZ_GLHHW_SET1, subclass) ? Element(kineticClass.GLHHW, subclass) : nullptr;
+  return Element(kineticClass.GLHHW, subclass);
 }
-inline KZ_EQUILCLSPARAM* EquilibriumRecord(KZ_ZOVCLSPARAMUNION& kineticClass) {
-  return ArraysHold(kineticClass.KZ_EQUIL_SET1, 1) ? Element(kineticClass.EQUIL, 1) : nullptr;
-}
+inline KZ_EQUILCLSPARAM* EquilibriumRecord(KZ_ZOVCLSPARAMUNION& kineticClass) { return Element(kineticClass.EQUIL, 1); }

@@ -56,15 +56,13 @@ void KZ_ZOVRXNDISTUNION::IndexSets(Assigner& a) {
   a.IndexSet(3, KZ_GLHHW_SET1, Selects(a, "GLHHW", report));
   a.IndexSet(4, KZ_EQUIL_SET1, Selects(a, "Equil", report));
   if (report) return;
-  // Over the rate law its index set holds, whatever Find answers outside it.
-  auto check = [&](auto& rateLaws, KZ_INTEGERSET& held) {
-    if (!(a.Val(held) >= 1)) return;
+  auto check = [&](auto& rateLaws) {
     if (auto* law = Element(rateLaws, 1)) RefuseNameBeforeNaming(a, IRXNCFG, law->IRXNCFG);
   };
-  check(POWERLAW, KZ_POWERLAW_SET1);
-  check(LHHW, KZ_LHHW_SET1);
-  check(GLHHW, KZ_GLHHW_SET1);
-  check(EQUIL, KZ_EQUIL_SET1);
+  check(POWERLAW);
+  check(LHHW);
+  check(GLHHW);
+  check(EQUIL);
 }
 
 // A reaction that the configuration lacks has no class, keeps its status and

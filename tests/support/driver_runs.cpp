@@ -103,23 +103,32 @@ std::string FirstDifferingLines(const std::string& own, const std::string& other
   }
 }
 
+// The lines of a text, without their order.
+std::multiset<std::string> LinesOf(const std::string& text) {
+  std::multiset<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.insert(line);
+  return lines;
+}
+
+// The lines one set of lines holds more often than the other: those the
+// other's adds, those it lacks.
+struct LinesApart {
+  std::vector<std::string> added, lacking;
+};
+LinesApart Apart(const std::multiset<std::string>& own, const std::multiset<std::string>& other) {
+  LinesApart apart;
+  std::set_difference(other.begin(), other.end(), own.begin(), own.end(), std::back_inserter(apart.added));
+  std::set_difference(own.begin(), own.end(), other.begin(), other.end(), std::back_inserter(apart.lacking));
+  return apart;
+}
+
 // The first line one text holds more often than the other, quoted: the
 // other's where it holds more, else the own's, which the other lacks.
 std::string FirstLineMoreOften(const std::string& own, const std::string& other) {
-  const auto lines = [](const std::string& text) {
-    std::multiset<std::string> all;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) all.insert(line);
-    return all;
-  };
-  const std::multiset<std::string> ownLines = lines(own), otherLines = lines(other);
-  std::vector<std::string> added, lacking;
-  std::set_difference(otherLines.begin(), otherLines.end(), ownLines.begin(), ownLines.end(),
-                      std::back_inserter(added));
-  std::set_difference(ownLines.begin(), ownLines.end(), otherLines.begin(), otherLines.end(),
-                      std::back_inserter(lacking));
-  if (!added.empty()) return "\"" + added.front() + "\", which the stand-in's own has not";
-  if (!lacking.empty()) return "(none), where the stand-in's own has \"" + lacking.front() + "\"";
+  const LinesApart apart = Apart(LinesOf(own), LinesOf(other));
+  if (!apart.added.empty()) return "\"" + apart.added.front() + "\", which the stand-in's own has not";
+  if (!apart.lacking.empty()) return "(none), where the stand-in's own has \"" + apart.lacking.front() + "\"";
   return "";
 }
 
@@ -149,16 +158,10 @@ bool HostsElement(const std::string& line) {
 // often as it has it.
 std::string SectionDifference(const std::string& heading, const DriverRun& own, const DriverRun& other,
                               bool (*excepted)(const std::string&)) {
-  const std::multiset<std::string> ownLines = TranscriptSection(own.transcript, heading);
-  const std::multiset<std::string> otherLines = TranscriptSection(other.transcript, heading);
-  std::vector<std::string> added, lacking;
-  std::set_difference(otherLines.begin(), otherLines.end(), ownLines.begin(), ownLines.end(),
-                      std::back_inserter(added));
-  std::set_difference(ownLines.begin(), ownLines.end(), otherLines.begin(), otherLines.end(),
-                      std::back_inserter(lacking));
-  std::erase_if(added, excepted);
-  if (!lacking.empty()) return heading + " lacks \"" + lacking.front() + "\"";
-  if (!added.empty()) return heading + " adds \"" + added.front() + "\"";
+  LinesApart apart = Apart(TranscriptSection(own.transcript, heading), TranscriptSection(other.transcript, heading));
+  std::erase_if(apart.added, excepted);
+  if (!apart.lacking.empty()) return heading + " lacks \"" + apart.lacking.front() + "\"";
+  if (!apart.added.empty()) return heading + " adds \"" + apart.added.front() + "\"";
   return "";
 }
 
