@@ -331,9 +331,17 @@ std::string YWValue::Text() const {
     case kNone:
       return "";
     default: {
-      std::string literal;
-      for (const auto& t : TextElements()) literal += t + "\"";
-      for (int i : IntegerElements()) literal += std::to_string(i) + "\"";
+      // Written in place: a set's literal may be long, and a transcript
+      // prints one for each assignment of a set built element by element.
+      const auto& texts = TextElements();
+      const auto& integers = IntegerElements();
+      size_t length = integers.size() * 12;
+      for (const auto& t : texts) length += t.size() + 1;
+      std::string literal(length, '"');
+      char* out = literal.data();
+      for (const auto& t : texts) out = std::copy(t.begin(), t.end(), out) + 1;
+      for (int i : integers) out = std::to_chars(out, literal.data() + length, i).ptr + 1;
+      literal.resize(out - literal.data());
       return literal;
     }
   }

@@ -58,9 +58,13 @@ TEST(SetLiteral, RangesFromBounds) {
   EXPECT_EQ(SetElementTexts(KZ_IntSetValue(1, 0)), Names{});  // a conditional member whose condition fails
 }
 
+// The widest integers are written whole, each followed by its quote.
 TEST(SetLiteral, TextFormReadsBack) {
   EXPECT_EQ(KZ_StrSetValue("Off\"On\"").Text(), "Off\"On\"");
+  EXPECT_EQ(KZ_StrSetValue("").Text(), "");
   EXPECT_EQ(KZ_IntSetValue("1\":3\"").Text(), "1\"2\"3\"");
+  EXPECT_EQ(KZ_IntSetValue("-2147483648\"0\"2147483647\"").Text(), "-2147483648\"0\"2147483647\"");
+  EXPECT_EQ(KZ_IntSetValue("").Text(), "");
 }
 
 // A real reads as the fewest significant digits that give it back exactly.
