@@ -237,6 +237,15 @@ double ClassesOverNamesOfOneNumber(int count) {
   return Counted("ZOVRXNCFG", settings);
 }
 
+// The least of five runs of `run`, each giving the processor seconds it
+// timed.
+template <class Run>
+double LeastOfFive(Run run) {
+  double least = run();
+  for (int i = 1; i < 5; ++i) least = std::min(least, run());
+  return least;
+}
+
 // The reaction model's check of its configuration's listed reactions
 // (reactions/listed_reactions.h) alone, over a power-law configuration of
 // `count` reactions, each at its position with its class and concentration
@@ -255,16 +264,15 @@ double CheckOfListedReactions(int count) {
   KZ_ModelType* instance = nullptr;
   SetUp(sheet, FactoryOf("ZOVRXNCFG"), "E1", settings, &instance);
   auto& cfg = static_cast<KZ_ZOVRXNCFG&>(*instance);
-  double least = 0;
-  for (int run = 0; run < 5; ++run) {
+  const double least = LeastOfFive([&] {
     ReadsCurrent reader;
     Refusal refusal;
     const double start = ProcessorSeconds();
     CheckListedReactions(reader, cfg, refusal);
     const double taken = ProcessorSeconds() - start;
     if (refusal) Record({"the check of listed reactions stopped: " + std::string(refusal.Why())});
-    if (run == 0 || taken < least) least = taken;
-  }
+    return taken;
+  });
   Journal::Clear();
   return least;
 }
@@ -284,14 +292,12 @@ double CheckOfTheReactionList(int count) {
   MemberRow row;
   row.name = "RXNLIST";
   ApplyAttribute(row, OfMember<&KZ_ZOVRXNBASECFG::RXNSET>{"RXNSET"});
-  double least = 0;
-  for (int run = 0; run < 5; ++run) {
+  const double least = LeastOfFive([&] {
     Assigner a(cfg, 0, 0);
     const double start = ProcessorSeconds();
     CheckValues<&KZ_ZOVRXNBASECFG::RXNLIST, Dimension<&KZ_ZOVRXNBASECFG::KZ_RXNLIST_SET1>, nullptr, true>(&cfg, row, a);
-    const double taken = ProcessorSeconds() - start;
-    if (run == 0 || taken < least) least = taken;
-  }
+    return ProcessorSeconds() - start;
+  });
   Journal::Clear();
   return least;
 }

@@ -1,6 +1,6 @@
 #include "streams/polymer_port_reads.h"
 
-#include <strings.h>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstring>

@@ -165,8 +165,6 @@ struct Protocol {
     }
   }
 
-  // The checks of the members of each level's arrays of records (KZ_OF with
-  // a field), the bases' first.
   // A global-structure reference of `self`, at this level or a base's,
   // that names a structure whose assignments have not run yet: a host may
   // set an instance up before the global structures it names. Null where
@@ -180,7 +178,14 @@ struct Protocol {
     else
       return nullptr;
   }
+  // The reference that names a structure not set up when the assignments
+  // last ran, or now: nothing is built over it.
+  static const KZ_GlobalStructureRefBase* BuiltOverNoStructure(T& self) {
+    return self.m_structureNotSetUp ? self.m_structureNotSetUp : T::StructureNotSetUp(self);
+  }
 
+  // The checks of the members of each level's arrays of records (KZ_OF with
+  // a field), the bases' first.
   static void CheckRecords(T& self, Assigner& a) {
     if constexpr (requires { typename Base::KzBase; }) Base::CheckRecords(self, a);
     for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
@@ -323,8 +328,7 @@ struct Protocol {
     const TellingOnce once(self);
     int n = self.Base::SetUpEquations();
     if (n < 0) return n;
-    if (const KZ_GlobalStructureRefBase* reference =
-            self.m_structureNotSetUp ? self.m_structureNotSetUp : T::StructureNotSetUp(self)) {
+    if (const KZ_GlobalStructureRefBase* reference = BuiltOverNoStructure(self)) {
       RefuseStructureNotSetUp(self, *reference);
       return -1;
     }
@@ -346,7 +350,7 @@ struct Protocol {
     KZ_ModelExtensions& host = self;
     host.ResetExpressions();
     int counter = self.Base::JacPattern(rows, cols, types);
-    if (self.m_structureNotSetUp || T::StructureNotSetUp(self)) counter = -1;
+    if (BuiltOverNoStructure(self)) counter = -1;
     const bool stopped = refused_values::Stopped(self);
     if (counter >= 0 && stopped && !refused_values::StoppedSilently(self)) counter = -1;
     if (counter < 0) {  // a failed base pass is no starting counter
