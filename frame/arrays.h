@@ -31,13 +31,16 @@ inline KZ_Type& ElementOrStop(KZ_Type* found, KZ_Matrix& array) {
 // they read by, streams/polymer_port_reads.h), over sets the arrays do not
 // follow yet: an element Find does not give stands in one element of the
 // array's type, made for such walks and never sent (where memory for it
-// can be had; else the process stops as it would).
+// can be had; else the process stops as it would). `handed` counts the
+// stand-ins handed out, so that a walk knows whether every element it met
+// was the array's own.
 struct ElementStandIns {
   ElementStandIns() { ++walks; }
   ~ElementStandIns() { --walks; }
   ElementStandIns(const ElementStandIns&) = delete;
   ElementStandIns& operator=(const ElementStandIns&) = delete;
   static inline int walks = 0;
+  static inline unsigned long handed = 0;
 };
 
 // The element operator's answer: the element Find gave, or, where it gave
@@ -48,7 +51,10 @@ T& ElementOrStandIn(KZ_Type* found, KZ_Matrix& array) {
   if constexpr (std::is_constructible_v<T, bool>) {
     if (ElementStandIns::walks > 0) {
       static T* const standIn = CreateForHost<T>(true);
-      if (standIn) return *standIn;
+      if (standIn) {
+        ++ElementStandIns::handed;
+        return *standIn;
+      }
     }
   }
   return static_cast<T&>(ElementOrStop(found, array));

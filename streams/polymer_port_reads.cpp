@@ -84,34 +84,28 @@ void PortSetCheck::ReadBy(const char* statement) {
   pending_.reset();
 }
 
-PortSetCheck::Reads PortSetCheck::ReadersOf(const YWValue& names) const {
-  Reads reads{};
+PortSetCheck::Readers PortSetCheck::ReadersOf(const char* name) const {
+  Readers readers{};
   std::size_t used = 0;
-  auto append = [&](const char* format, auto... args) {
-    if (used >= sizeof reads.text) return;
-    const int wrote = std::snprintf(reads.text + used, sizeof reads.text - used, format, args...);
+  const std::size_t length = std::strlen(name);
+  // Each statement once the next is known: "A, B and C".
+  const char* last = nullptr;
+  int lastLength = 0;
+  auto append = [&](const char* separator) {
+    if (used >= sizeof readers.text) return;
+    const int wrote = std::snprintf(readers.text + used, sizeof readers.text - used, "%s%.*s", separator,
+                                    lastLength, last);
     if (wrote > 0) used += static_cast<std::size_t>(wrote);
   };
-  for (int i = 0; i < names.SetSize(); ++i) {
-    const char* name = names.String(i);
-    const std::size_t length = std::strlen(name);
-    append("%s%s, which ", i > 0 ? "; " : "", Shown(name).text);
-    // The statements that read the name, joined "A, B and C".
-    const char* last = nullptr;
-    int lastLength = 0, count = 0;
-    EachEntry(readers_.Literal(), [&](const char* entry, std::size_t entryLength) {
-      if (entryLength <= length || entry[length] != '\t' || !SameStart(entry, name, length)) return;
-      if (last) append("%s%.*s", count > 1 ? ", " : "", lastLength, last);
-      last = entry + length + 1;
-      lastLength = static_cast<int>(entryLength - length - 1);
-      ++count;
-    });
-    if (!last)
-      append("the equations read");
-    else
-      append("%s%.*s %s", count > 1 ? " and " : "", lastLength, last, count > 1 ? "read" : "reads");
-  }
-  return reads;
+  EachEntry(readers_.Literal(), [&](const char* entry, std::size_t entryLength) {
+    if (entryLength <= length || entry[length] != '\t' || !SameStart(entry, name, length)) return;
+    if (last) append(readers.count > 1 ? ", " : "");
+    last = entry + length + 1;
+    lastLength = static_cast<int>(entryLength - length - 1);
+    ++readers.count;
+  });
+  if (last) append(readers.count > 1 ? " and " : "");
+  return readers;
 }
 
 KZ_SetValue PortSetCheck::Lacking(const KZ_Set& set) const {
@@ -120,4 +114,44 @@ KZ_SetValue PortSetCheck::Lacking(const KZ_Set& set) const {
       return sets_[i].numbers ? KZ_SetValue(KZ_IntSetValue(sets_[i].lacking.Literal()))
                               : KZ_SetValue(KZ_StrSetValue(sets_[i].lacking.Literal()));
   return KZ_SetValue();
+}
+
+void PortSetCheck::Term(KZ_VarParam& x) {
+  // What stands in for an attribute, a point or a scale is no value of the
+  // stream's.
+  if (&x == &attribute_ || &x == &weight_ || &x == &scale_) return;
+  if (!row_.gave) {
+    row_.gave = true;
+    return Give(&x, row_.statement);
+  }
+  if (!valueReads_.Add({&x, row_.statement})) outOfMemory_ = true;
+}
+
+void PortSetCheck::Give(const void* x, int statement) {
+  const int at = givenAt_.Find(x);
+  if (at < 0) {
+    if (!given_.Add({statement, statement == kFixed}) || !givenAt_.Put(x, given_.Size() - 1)) outOfMemory_ = true;
+    return;
+  }
+  Given& given = given_[at];
+  if (statement == kFixed)
+    given.fixed = true;
+  else if (given.statement == kFixed)
+    given.statement = statement;
+}
+
+int PortSetCheck::GivenBy(const void* x) const {
+  const int at = givenAt_.Find(x);
+  return at < 0 ? kNothing : given_[at].statement;
+}
+
+bool PortSetCheck::Fixed(const void* x) const {
+  const int at = givenAt_.Find(x);
+  return at >= 0 && given_[at].fixed;
+}
+
+void PortSetCheck::Tested(const KZ_Set& set, const char* name) {
+  for (int i = 0; i < tests_.Size(); ++i)
+    if (tests_[i].set == &set && !std::strcmp(tests_[i].name, name)) return;
+  if (!tests_.Add({&set, name})) outOfMemory_ = true;
 }

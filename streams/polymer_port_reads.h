@@ -23,6 +23,9 @@
 #include "frame/value_helpers.h"
 
 #include "kz_model.h"
+#include "types/address_index.h"
+#include "types/call_arguments.h"
+#include "types/growing.h"
 #include "types/name_set.h"
 #include "types/polymer_ports.h"
 #include "types/readers.h"
@@ -99,6 +102,13 @@ class PortReads {
 // statement that reads it. Values are read as the assignments read them.
 // A set is read once, at its first element read, and each element read is
 // found in constant time.
+//
+// The walk also notes which of the stream's values the rows give and which
+// they read. A row gives the first value it states (its first term that is
+// no attribute, point or scale read through their sets: "LMWSEG = ...",
+// "0.001 * LMWW / (LMWSEG + EPS) = 0.001 * LDPW" gives LMWW) and reads its
+// other terms; a procedure call gives its outputs; a feed's specification
+// gives what it fixes (Fix). A value is known by its object.
 class PortSetCheck : public ReadsCurrentUndecided {
  public:
   static constexpr bool kReports = false;
@@ -114,15 +124,39 @@ class PortSetCheck : public ReadsCurrentUndecided {
   // The names or numbers `set` lacks of those the rows read, in the order
   // first read (numbers ascending); empty where it lacks none.
   KZ_SetValue Lacking(const KZ_Set& set) const;
-  // Each name of `names` with the statements that read it where a set
-  // lacked it: "SMOM, which KZ_Eqn267 and KZ_Eqn268 read; ZMOM, which the
-  // match test of KZ_Eqn206 to KZ_Eqn208 reads".
-  struct Reads {
+  // The statements that read `name` where a set lacked it, in the order
+  // read, joined "KZ_Eqn267, KZ_Eqn268 and the match test of KZ_Eqn206 to
+  // KZ_Eqn208", and how many there are.
+  struct Readers {
     char text[kMessageLength / 2];
+    int count;
   };
-  Reads ReadersOf(const YWValue& names) const;
+  Readers ReadersOf(const char* name) const;
   // Whether memory ran out: what the sets lack is not known.
   bool OutOfMemory() const { return outOfMemory_; }
+
+  // What gives `x`: the first row or call that does (its statement), else
+  // kFixed where a specification fixes it, else kNothing.
+  static constexpr int kFixed = 0;
+  static constexpr int kNothing = -1;
+  int GivenBy(const void* x) const;
+  // Whether a specification fixes `x`.
+  bool Fixed(const void* x) const;
+  // Each value a row read, with its statement, in the order read.
+  struct ValueRead {
+    const KZ_VarParam* value;
+    int statement;
+  };
+  const Growing<ValueRead>& ValueReads() const { return valueReads_; }
+  // A feed's specification of `x` (4).
+  void Fix(int, KZ_Variable& x) { Give(&x, kFixed); }
+  // Each test of an attribute name in a set (Tested), once.
+  struct Test {
+    const KZ_Set* set;
+    const char* name;
+  };
+  const Growing<Test>& Tests() const { return tests_; }
+  void Tested(const KZ_Set& set, const char* name);
 
   template <class X>
   decltype(auto) Val(X& x) {
@@ -162,7 +196,9 @@ class PortSetCheck : public ReadsCurrentUndecided {
   // last statement, as its terms were taken.
   template <class Body>
   void Eq(int, int statement, Body body) {
+    row_ = {statement, false};
     expr::Produce(*this, body);
+    row_.statement = 0;
     if (pending_ && pending_->Size() > 0) Statement(statement);
   }
   template <class Lhs, class Rhs>
@@ -170,7 +206,9 @@ class PortSetCheck : public ReadsCurrentUndecided {
     Eq(block, statement, expr::MakeBinary<opMinus>(std::forward<Lhs>(lhs), std::forward<Rhs>(rhs)));
   }
   void Op(EOp) {}
-  void Var(KZ_VarParam&) {}
+  void Var(KZ_VarParam& x) {
+    if (row_.statement > 0) Term(x);
+  }
   void Der(KZ_Variable&) {}
   void Idx(KZ_IntegerSetIter&) {}
   void Real(double) {}
@@ -203,9 +241,15 @@ class PortSetCheck : public ReadsCurrentUndecided {
     expr::Produce(*this, condition);
     otherwise();
   }
-  // A procedure call reads none of the ports' attributes.
+  // A procedure call reads none of the ports' attributes, and gives its
+  // outputs.
   template <class D, class Name, class... Args>
-  void Call(D, int, Name, int, int, KZ_COMPONENTLISTNAME*, Args&&...) {}
+  void Call(DeclTag<D>, int, Name name, int, int, KZ_COMPONENTLISTNAME*, Args&&... args) {
+    int statement = kNothing;
+    if constexpr (std::is_integral_v<Name>) statement = name;
+    CallOutputs outputs{*this, D::InputArgs(), statement};
+    PassArguments(outputs, *this, args...);
+  }
 
  private:
   // A set the rows read by: the names it holds, and those of the names the
@@ -221,6 +265,31 @@ class PortSetCheck : public ReadsCurrentUndecided {
     Iter index(set);
     while (index.Next()) body(index);
   }
+  // Registers a call's arguments as the template does, giving those from
+  // the `inputs`-th on.
+  struct CallOutputs {
+    PortSetCheck& check;
+    int inputs;
+    int statement;
+    int argument = 0;
+    void Argument() { ++argument; }
+    template <class X>
+    void Argument(X& x) {
+      Argument();
+      if constexpr (std::is_base_of_v<KZ_VarParam, X>) Element(x);
+    }
+    void Argument(const char*) { Argument(); }
+    void Argument(int) { Argument(); }
+    void Argument(double) { Argument(); }
+    void SetDimensionSize(int) {}
+    void Element(KZ_VarParam& x) {
+      if (argument > inputs) check.Give(&x, statement);
+    }
+  };
+  // A term of the row being walked: the first value it states is given by
+  // it, the others read.
+  void Term(KZ_VarParam& x);
+  void Give(const void* x, int statement);
   const KZ_SetValue& Viewed(const KZ_Set& set) const;
   void Look(const KZ_Set& set, const char* name);
   void Look(const KZ_Set& set, int number);
@@ -247,5 +316,19 @@ class PortSetCheck : public ReadsCurrentUndecided {
   // statement that read it ("SMOM\tKZ_Eqn268").
   std::optional<NameSet> pending_;
   NameSet readers_;
+  // The row being walked (statement 0 between rows) and whether it gave a
+  // value yet; for each value given, its giver.
+  struct Row {
+    int statement = 0;
+    bool gave = false;
+  } row_;
+  struct Given {
+    int statement;
+    bool fixed;
+  };
+  AddressIndex givenAt_;
+  Growing<Given> given_;
+  Growing<ValueRead> valueReads_;
+  Growing<Test> tests_;
   bool outOfMemory_ = false;
 };

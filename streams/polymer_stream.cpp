@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frame/host_services.h"
+#include "streams/polymer_stream_feed_specifications.h"
 #include "streams/reconcile_script.h"
 
 const char* KZ_POLYMERSTREAM::KZ_ContainerId() { return "Model POLYMERSTREAM\tV7.2"; }
@@ -44,6 +45,8 @@ void KZ_POLYMERSTREAM::RowGroups(Walk& w) {
 void KZ_POLYMERSTREAM::CheckReads(PortSetCheck& check) {
   const ElementStandIns standIns;
   RowGroups(check);
+  if (CarriesPolymer(check) && !InletConnected(check))
+    FeedSpecifications(check, [&](int ordinal, KZ_Variable& x) { check.Fix(ordinal, x); });
 }
 
 KZ_DEFINE_SCRIPT(KZ_POLYMERSTREAM, kReconcileScript)

@@ -108,8 +108,16 @@ class TAVRELO_API KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
     };
   }
   // Walks the row groups to check the sets they read by, as `check` reads
-  // them: the ports' sets a user gives, or the attribute selection tried.
+  // them: the ports' sets a user gives, or the attribute selection tried;
+  // and, at a feed, the specifications that fix what the rows read.
   void CheckReads(PortSetCheck& check);
+  // What a feed (an open inlet) of a stream carrying polymer fixes, as its
+  // selections ask: fix(ordinal, variable) for each, in ordinal order
+  // (streams/polymer_stream_feed_specifications.h). Catalyst from `first`.
+  template <class Reader, class Fix>
+  void FeedSpecifications(Reader& r, Fix fix);
+  template <class Reader, class Fix>
+  void CatalystSpecifications(Reader& r, int first, Fix fix);
 
  private:
   void ConventionalDefaults(Assigner& a);
@@ -204,6 +212,7 @@ bool KZ_POLYMERSTREAM::HasSites(Reader& r) {
 
 template <class Reader>
 bool KZ_POLYMERSTREAM::Selects(Reader& r, KZ_STRINGSET& names, const char* name) {
+  if constexpr (std::is_same_v<Reader, PortSetCheck>) r.Tested(names, name);
   return ValueContains(name, r.Val(names));
 }
 

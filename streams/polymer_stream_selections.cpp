@@ -13,140 +13,33 @@
 #include <cmath>
 
 #include "frame/host_services.h"
+#include "streams/polymer_selection_check.h"
 #include "streams/polymer_stream.h"
 #include "types/component_list_options.h"
 #include "types/data_access.h"
 #include "types/skipped_data.h"
 
+using polymer_selection::kAttributeScales;
+using polymer_selection::kFamilies;
+using polymer_selection::kPolymerFamilies;
+using polymer_selection::TriedSelection;
+
 namespace {
-// The attribute names in the order of their scale statements (149 onwards),
-// each with the global whose scale it takes: the site attributes of the
-// composite moments and of the live polymer take the composite scale.
-struct AttributeScale {
-  const char* name;
-  KZ_Global<KZ_REALPARAMETER> KZ_POLYMERSTREAM::*scale;
-};
-constexpr AttributeScale kAttributeScales[] = {
-    {"ZMOM", &KZ_POLYMERSTREAM::ZMOM_SCALE},         {"SFLOW", &KZ_POLYMERSTREAM::SFLOW_SCALE},
-    {"SMOM", &KZ_POLYMERSTREAM::SMOM_SCALE},         {"TMOM", &KZ_POLYMERSTREAM::TMOM_SCALE},
-    {"LCB", &KZ_POLYMERSTREAM::LCB_SCALE},           {"SCB", &KZ_POLYMERSTREAM::SCB_SCALE},
-    {"FRAGFLOW", &KZ_POLYMERSTREAM::FRAGFLOW_SCALE}, {"HTHFLOW", &KZ_POLYMERSTREAM::HTHFLOW_SCALE},
-    {"LSFLOW", &KZ_POLYMERSTREAM::LSFLOW_SCALE},     {"LEFLOW", &KZ_POLYMERSTREAM::LEFLOW_SCALE},
-    {"CIS-FLOW", &KZ_POLYMERSTREAM::CIS_FLOW_SCALE}, {"TRANSFLO", &KZ_POLYMERSTREAM::TRANSFLO_SCALE},
-    {"TDBFLOW", &KZ_POLYMERSTREAM::TDBFLOW_SCALE},   {"XFLOW", &KZ_POLYMERSTREAM::XFLOW_SCALE},
-    {"LSMOM", &KZ_POLYMERSTREAM::LSMOM_SCALE},       {"SZMOM", &KZ_POLYMERSTREAM::ZMOM_SCALE},
-    {"SSFLOW", &KZ_POLYMERSTREAM::SFLOW_SCALE},      {"SSMOM", &KZ_POLYMERSTREAM::SMOM_SCALE},
-    {"STMOM", &KZ_POLYMERSTREAM::TMOM_SCALE},        {"SLCB", &KZ_POLYMERSTREAM::LCB_SCALE},
-    {"SSCB", &KZ_POLYMERSTREAM::SCB_SCALE},          {"LSSFLOW", &KZ_POLYMERSTREAM::LSFLOW_SCALE},
-    {"LSEFLOW", &KZ_POLYMERSTREAM::LEFLOW_SCALE},    {"LSSMOM", &KZ_POLYMERSTREAM::LSMOM_SCALE},
-    {"SATFLOW", &KZ_POLYMERSTREAM::SATFLOW_SCALE},   {"CPSFLOW", &KZ_POLYMERSTREAM::CPSFLOW_SCALE},
-    {"CDSFLOW", &KZ_POLYMERSTREAM::CDSFLOW_SCALE},   {"CVSFLOW", &KZ_POLYMERSTREAM::CVSFLOW_SCALE},
-    {"CISFLOW", &KZ_POLYMERSTREAM::CISFLOW_SCALE},   {"LSTMOM", &KZ_POLYMERSTREAM::LSTMOM_SCALE},
-    {"ASSFLOW", &KZ_POLYMERSTREAM::ASSFLOW_SCALE},   {"ASEFLOW", &KZ_POLYMERSTREAM::ASEFLOW_SCALE},
-    {"ASSMOM", &KZ_POLYMERSTREAM::ASSMOM_SCALE},     {"ASTMOM", &KZ_POLYMERSTREAM::ASTMOM_SCALE},
-    {"DSSFLOW", &KZ_POLYMERSTREAM::DSSFLOW_SCALE},   {"DSEFLOW", &KZ_POLYMERSTREAM::DSEFLOW_SCALE},
-    {"DSSMOM", &KZ_POLYMERSTREAM::DSSMOM_SCALE},     {"DSTMOM", &KZ_POLYMERSTREAM::DSTMOM_SCALE},
-    {"P0FLOW", &KZ_POLYMERSTREAM::P0FLOW_SCALE},     {"PT0FLOW", &KZ_POLYMERSTREAM::PT0FLOW_SCALE},
-    {"CIONFLOW", &KZ_POLYMERSTREAM::CIONFLOW_SCALE},
-};
-static_assert(std::size(kAttributeScales) == 41);
-
-// The polymer's attribute families, each with the flowsheet-wide set of
-// names that narrows the selection to it and the ports' set it is handed
-// to.
-struct PolymerFamily {
-  KZ_STRINGSET KZ_POLYMERSTREAM::*names;
-  KZ_Global<KZ_STRINGSET> KZ_POLYMERSTREAM::*flowsheetNames;
-  KZ_STRINGSET KZ_MATERIALPORTRP::*portNames;
-};
-constexpr PolymerFamily kPolymerFamilies[] = {
-    {&KZ_POLYMERSTREAM::ATTS, &KZ_POLYMERSTREAM::ATTSET, &KZ_MATERIALPORTRP::ATTS},
-    {&KZ_POLYMERSTREAM::SEGATTS, &KZ_POLYMERSTREAM::SEGATTSET, &KZ_MATERIALPORTRP::SEGATTS},
-    {&KZ_POLYMERSTREAM::SITEATTS, &KZ_POLYMERSTREAM::SITEATTSET, &KZ_MATERIALPORTRP::SITEATTS},
-    {&KZ_POLYMERSTREAM::SITESEGATTS, &KZ_POLYMERSTREAM::SITESEGATTSET, &KZ_MATERIALPORTRP::SITESEGATTS},
-};
-constexpr int kFamilies = std::size(kPolymerFamilies);
-
-// Whether the stream may sample its distribution at a point: a distributed
-// stream whose NPTSMWD gives points or whose RSET, a value of the user's
-// that statement 232 keeps, holds some. (A RSET of the user's left empty
-// beside points of NPTSMWD is not told from one never given.)
-bool HasPoints(KZ_POLYMERSTREAM& s, Assigner& a) {
-  return s.Distributed(a) && (a.Val(*s.NPTSMWD) >= 1 || ValueSetSize(refused_values::Of(s.RSET)) > 0);
+// Whether the stream's RSET will hold points, as far as the checks of its
+// selection know before statements 230 to 232 give it: none unless the
+// stream is distributed; then those of a RSET of the user's, or, where the
+// user gave none (the statements gave RSET in an earlier run), those of
+// NPTSMWD. Until a statement gives it, the host shows a RSET of the user's
+// left empty as it shows one never given: whether it will hold the points
+// of NPTSMWD is not known then.
+enum class Points { kNone, kSome, kUnknown };
+Points PointsToHold(KZ_POLYMERSTREAM& s, Assigner& a) {
+  if (!s.Distributed(a)) return Points::kNone;
+  const Points counted = a.Val(*s.NPTSMWD) >= 1 ? Points::kSome : Points::kNone;
+  if (s.RSET.IsDefaultAssignment()) return counted;
+  if (ValueSetSize(a.Val(s.RSET)) > 0) return Points::kSome;
+  return counted == Points::kSome ? Points::kUnknown : Points::kNone;
 }
-
-// An attribute selection a route tries: the names `selection` gives the
-// scales (ALLATTS) and, within each family's flowsheet-wide set, the
-// families, but the first `assigned` families, which hold what they were
-// given. The rows of the branch the stream takes are walked as they would
-// read under it, over the stream's segments, the sites `sites` and its
-// distribution at one point where it has any (the points read alike), each
-// port's sets read as the stream would hand them. The catalyst's families
-// read empty: each row reads a catalyst attribute under a test of its name
-// in the family, and its scale under CATATTSEL.
-class TriedSelection {
- public:
-  TriedSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& selection, int assigned, const YWValue& sites)
-      : selection_(selection),
-        segments_(a.Val(s.SEGMENTS)),
-        sites_(sites),
-        points_(CountedRange(HasPoints(s, a) ? 1 : 0)),
-        check_(views_, kViews) {
-    int count = 0;
-    auto view = [&](KZ_Set& set, const KZ_SetValue& value) { views_[count++] = {&set, &value}; };
-    for (int k = 0; k < kFamilies; ++k) {
-      const PolymerFamily& family = kPolymerFamilies[k];
-      if (k < assigned) {
-        families_[k] = a.Val(s.*family.names);
-      } else {
-        families_[k] = selection;
-        families_[k] *= a.Val(*(s.*family.flowsheetNames));
-      }
-      view(s.*family.names, families_[k]);
-      view(s.IN_F.*family.portNames, families_[k]);
-      view(s.OUT_P.*family.portNames, families_[k]);
-    }
-    for (KZ_MATERIALPORTRP* port : {&s.IN_F, &s.OUT_P}) {
-      view(port->SEGMENTS, segments_);
-      view(port->SITES, sites_);
-      view(port->RSET, points_);
-      view(port->CATATTS, none_);
-      view(port->CATSITEATTS, none_);
-    }
-    view(s.SITES, sites_);
-    view(s.CATATTS, none_);
-    view(s.CATSITEATTS, none_);
-    view(s.RSET, points_);
-    view(s.ALLATTS, selection_);
-    s.CheckReads(check_);
-    for (int k = 0; k < kFamilies; ++k) {
-      lackingIn_[k] = check_.Lacking(s.IN_F.*kPolymerFamilies[k].portNames);
-      lackingIn_[k] += check_.Lacking(s.OUT_P.*kPolymerFamilies[k].portNames);
-      lacking_ += lackingIn_[k];
-    }
-    lacking_ += check_.Lacking(s.ALLATTS);
-  }
-  TriedSelection(const TriedSelection&) = delete;
-  TriedSelection& operator=(const TriedSelection&) = delete;
-
-  // The names the rows read that the selection lacks: of each family, then
-  // of the scales.
-  const KZ_SetValue& Lacking() const { return lacking_; }
-  // Those that the family `k` lacks.
-  const KZ_SetValue& LackingIn(int k) const { return lackingIn_[k]; }
-  // Each of `names` with the statements that read it.
-  PortSetCheck::Reads Told(const YWValue& names) const { return check_.ReadersOf(names); }
-  // Whether memory ran out: what the selection lacks is not known.
-  bool OutOfMemory() const { return check_.OutOfMemory(); }
-
- private:
-  static constexpr int kViews = 3 * kFamilies + 2 * 5 + 5;
-  KZ_SetValue families_[kFamilies];
-  KZ_SetValue selection_, segments_, sites_, points_, none_{KZ_StrSetValue("")};
-  PortSetCheck::View views_[kViews];
-  PortSetCheck check_;
-  KZ_SetValue lackingIn_[kFamilies], lacking_;
-};
 
 // Stops the stream where memory ran out while trying a selection: what it
 // lacks is not known.
@@ -161,15 +54,15 @@ void StopWithoutMemory(KZ_POLYMERSTREAM& s, const TriedSelection& tried) {
 // attribute, where its rows read one at the option's `count` of sites:
 // nothing gives it. POLYMER_IN_STREAM is refused, and the stream carries
 // none; should a holder's assignment hand it "Yes" again, the stream stops.
-void RefuseCarryingNoAttribute(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option) {
+void RefuseCarryingNoAttribute(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option, bool points) {
   if (option.SetSize() > 0 || !s.CarriesPolymer(a)) return;
-  const TriedSelection tried(s, a, option, 0, CountedRange(count));
+  const TriedSelection tried(s, a, option, 0, CountedRange(count), points);
   StopWithoutMemory(s, tried);
   if (tried.Lacking().SetSize() == 0) return;
   a.Refuse(s.POLYMER_IN_STREAM, YWValue("No"),
            "POLYMER_IN_STREAM is \"%s\", but the component list's option \"POLY-ATT\" selects no attribute: "
            "nothing gives %s",
-           Shown(a.Val(s.POLYMER_IN_STREAM)).text, tried.Told(tried.Lacking()).text);
+           Shown(a.Val(s.POLYMER_IN_STREAM)).text, tried.Tell(tried.Lacking()).text);
   if (s.CarriesPolymer(a)) a.StopOverRefusedInput();
 }
 
@@ -179,62 +72,68 @@ void RefuseCarryingNoAttribute(KZ_POLYMERSTREAM& s, Assigner& a, int count, cons
 // families take it after): refused, NSITES holding `count` again. Where the
 // option's own count gives such sites, the option cannot be put back: it is
 // refused, and the stream stops (RefuseUnreadableSelection).
-void RefuseSitesWithoutTheirAttributes(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option) {
+void RefuseSitesWithoutTheirAttributes(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option,
+                                       bool points) {
   const int given = a.Val(s.NSITES);
   if (given == count || given < 1 || !s.CarriesPolymer(a)) return;
-  const TriedSelection tried(s, a, option, 0, CountedRange(given));
+  const TriedSelection tried(s, a, option, 0, CountedRange(given), points);
   StopWithoutMemory(s, tried);
   if (tried.Lacking().SetSize() == 0) return;
   a.Refuse(s.NSITES, YWValue(count),
            "NSITES is %d, which gives the polymer sites, where the component list's option \"SITES\" gives %d, "
            "but the attribute selection lacks %s",
-           given, count, tried.Told(tried.Lacking()).text);
+           given, count, tried.Tell(tried.Lacking()).text);
 }
 
 // A selection of the user's within the option "POLY-ATT" keeps each
-// attribute of `option` that the rows of a stream carrying polymer read:
-// one that drops any is refused, and the families take the option's names.
-// No array follows the selection itself, so the stream goes on.
-void RefuseDroppedSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option) {
-  if (!s.CarriesPolymer(a) || Assigner::Holds(s.POLYATTSEL, option)) return;
-  const TriedSelection tried(s, a, a.Val(s.POLYATTSEL), 0, a.Val(s.SITES)), whole(s, a, option, 0, a.Val(s.SITES));
+// attribute of `option` that the rows of a stream carrying polymer read or
+// need: one that drops any is refused, and the families take the option's
+// names. No array follows the selection itself, so the stream goes on.
+// True where it was refused.
+bool RefuseDroppedSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option, bool points) {
+  if (!s.CarriesPolymer(a) || Assigner::Holds(s.POLYATTSEL, option)) return false;
+  const TriedSelection tried(s, a, a.Val(s.POLYATTSEL), 0, a.Val(s.SITES), points),
+      whole(s, a, option, 0, a.Val(s.SITES), points);
   StopWithoutMemory(s, tried);
   StopWithoutMemory(s, whole);
   KZ_SetValue dropped = tried.Lacking();
   dropped -= whole.Lacking();
-  if (dropped.SetSize() > 0)
-    a.Refuse(s.POLYATTSEL, option, "POLYATTSEL lacks %s; the component list's option \"POLY-ATT\" holds each",
-             tried.Told(dropped).text);
+  if (dropped.SetSize() == 0) return false;
+  a.Refuse(s.POLYATTSEL, option, "POLYATTSEL lacks %s; the component list's option \"POLY-ATT\" holds each",
+           tried.Tell(dropped).text);
+  return true;
 }
 
 // The family `k` of a polymer's attributes, narrowed by the user within its
 // selection, keeps each attribute of `selected`, what the statements give
-// it, that the rows read: one that drops any is refused, and holds
-// `selected` again.
-void RefuseDroppedReads(KZ_POLYMERSTREAM& s, Assigner& a, int k, const YWValue& selected) {
+// it, that the rows read or need: one that drops any is refused, and holds
+// `selected` again. True where it was refused.
+bool RefuseDroppedReads(KZ_POLYMERSTREAM& s, Assigner& a, int k, const YWValue& selected, bool points) {
   KZ_STRINGSET& family = s.*kPolymerFamilies[k].names;
-  if (!s.CarriesPolymer(a) || Assigner::Holds(family, selected)) return;
-  const TriedSelection tried(s, a, a.Val(s.POLYATTSEL), k + 1, a.Val(s.SITES));
+  if (!s.CarriesPolymer(a) || Assigner::Holds(family, selected)) return false;
+  const TriedSelection tried(s, a, a.Val(s.POLYATTSEL), k + 1, a.Val(s.SITES), points);
   StopWithoutMemory(s, tried);
   KZ_SetValue dropped = tried.LackingIn(k);
   dropped *= selected;
-  if (dropped.SetSize() > 0)
-    a.Refuse(family, selected, "%s lacks %s; the selection POLYATTSEL holds each", MemberPath(family, &s).text,
-             tried.Told(dropped).text);
+  if (dropped.SetSize() == 0) return false;
+  a.Refuse(family, selected, "%s lacks %s; the selection POLYATTSEL holds each", MemberPath(family, &s).text,
+           tried.Tell(dropped).text);
+  return true;
 }
 
-// The rows of a stream carrying polymer read an attribute its families lack
-// where no member of the user's made them lack it (those are refused as they
-// are met): the component list's option "POLY-ATT", which selects some,
-// lacks it, or a flowsheet-wide set leaves out one the option selects (the
-// selection POLYATTSEL, and so the scales, holds what the option gives of
-// what the rows read). Neither can be put back, and no equation the stream
-// would build is whole: each is refused in a line of its own, about what
-// holds the value, and the stream stops. Where the option "SITES" gives the
-// sites, the option "POLY-ATT" is refused as lacking their attributes.
-void RefuseUnreadableSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option) {
-  if (!s.CarriesPolymer(a)) return;
-  const TriedSelection tried(s, a, a.Val(s.POLYATTSEL), kFamilies, a.Val(s.SITES));
+// The rows of a stream carrying polymer read or need an attribute its
+// families lack where no member of the user's made them lack it (those are
+// refused as they are met): the component list's option "POLY-ATT", which
+// selects some, lacks it, or a flowsheet-wide set leaves out one the option
+// selects (the selection POLYATTSEL, and so the scales, holds what the
+// option gives of what the rows read). Neither can be put back, and no
+// equation the stream would build is whole: each is refused in a line of
+// its own, about what holds the value. Where the option "SITES" gives the
+// sites, the option "POLY-ATT" is refused as lacking their attributes. True
+// where one was refused: the stream stops.
+bool RefuseUnreadableSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option, bool points) {
+  if (!s.CarriesPolymer(a)) return false;
+  const TriedSelection tried(s, a, a.Val(s.POLYATTSEL), kFamilies, a.Val(s.SITES), points);
   StopWithoutMemory(s, tried);
   KZ_SetValue ofOption = tried.Lacking();
   ofOption -= option;
@@ -246,10 +145,10 @@ void RefuseUnreadableSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& 
       a.RefuseInput(sites,
                     "the component list's option \"SITES\" is %s, which gives the polymer sites, but the attribute "
                     "selection lacks %s",
-                    Assigner::Listed(sites.v()).text, tried.Told(ofOption).text);
+                    Assigner::Listed(sites.v()).text, tried.Tell(ofOption).text);
     } else {
       a.RefuseInput(options(ListOption("POLY-ATT")), "the component list's option \"POLY-ATT\" lacks %s",
-                    tried.Told(ofOption).text);
+                    tried.Tell(ofOption).text);
     }
     refused = true;
   }
@@ -259,9 +158,24 @@ void RefuseUnreadableSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& 
     if (ofSet.SetSize() == 0) continue;
     KZ_Global<KZ_STRINGSET>& names = s.*kPolymerFamilies[k].flowsheetNames;
     a.RefuseInput(*names, "%s lacks %s; the selection POLYATTSEL holds each", MemberPath(names, &s).text,
-                  tried.Told(ofSet).text);
+                  tried.Tell(ofSet).text);
     refused = true;
   }
+  return refused;
+}
+
+// Where the points were not known while the families were checked, and
+// RSET holds some once the statements gave it, the rows at the points are
+// judged as the families were, each route refused as there; the families,
+// which arrays follow, hold what they took: the stream stops.
+void RefuseUnreadAtPoints(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option) {
+  bool refused = false;
+  for (int k = 0; k < kFamilies; ++k) {
+    YWValue selected = a.Val(s.POLYATTSEL);
+    selected *= a.Val(*(s.*kPolymerFamilies[k].flowsheetNames));
+    refused = RefuseDroppedReads(s, a, k, selected, true) || refused;
+  }
+  refused = RefuseUnreadableSelection(s, a, option, true) || refused;
   if (refused) a.StopOverRefusedInput();
 }
 
@@ -294,10 +208,18 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
              &selection == &POLYATTSEL ? "the selection POLYATTSEL" : "the selection CATATTSEL", value);
     return value;
   };
+  // A member put back builds on: where the points are not known, it is
+  // checked over those NPTSMWD gives, as RSET holds them unless the user
+  // left it empty. What stops the stream is checked over points known, or
+  // once RSET is given (RefuseUnreadAtPoints).
+  const Points pointsToHold = PointsToHold(*this, a);
+  const bool mayHoldPoints = pointsToHold != Points::kNone;
+  const bool holdsPoints = pointsToHold == Points::kSome;
   // A polymer family, whose names its rows read.
   auto polymerSelected = [&](int ordinal, int k) {
-    const PolymerFamily& family = kPolymerFamilies[k];
-    RefuseDroppedReads(*this, a, k, selected(ordinal, this->*family.names, POLYATTSEL, *this.*family.flowsheetNames));
+    const polymer_selection::PolymerFamily& family = kPolymerFamilies[k];
+    RefuseDroppedReads(*this, a, k, selected(ordinal, this->*family.names, POLYATTSEL, *this.*family.flowsheetNames),
+                       holdsPoints);
   };
 
   a.Set(130, EPS, 1e-10);
@@ -311,19 +233,19 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   segments([&](const char* s) { a.Set(137, ASEG, s); });
   const int count = OptionCount(a, options(ListOption("SITES")), "SITES", "sites");
   const KZ_SetValue option(options(ListOption("POLY-ATT")).v());
-  RefuseCarryingNoAttribute(*this, a, count, option);
+  RefuseCarryingNoAttribute(*this, a, count, option, mayHoldPoints);
   a.Set(138, NSITES, count);
-  RefuseSitesWithoutTheirAttributes(*this, a, count, option);
+  RefuseSitesWithoutTheirAttributes(*this, a, count, option, mayHoldPoints);
   a.Derive(139, SITES, CountedRange(a.Val(NSITES)), "NSITES");
   a.Set(140, POLYATTSEL, option);
-  RefuseDroppedSelection(*this, a, option);
+  RefuseDroppedSelection(*this, a, option, mayHoldPoints);
   a.Set(141, CATATTSEL, options(ListOption("CATA-ATT")).v());
 
   polymerSelected(142, 0);
   polymerSelected(143, 1);
   polymerSelected(144, 2);
   polymerSelected(145, 3);
-  RefuseUnreadableSelection(*this, a, option);
+  if (RefuseUnreadableSelection(*this, a, option, holdsPoints)) a.StopOverRefusedInput();
   selected(146, CATATTS, CATATTSEL, CATATTSET);
   selected(147, CATSITEATTS, CATATTSEL, CATSITEATTSET);
   YWValue all = a.Val(POLYATTSEL);
@@ -393,4 +315,5 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   else
     a.Derive(232, RSET, UnionFn85090544(),
              "RARRAY, which holds no point unless DISTRIBUTION is On and POLYMER_IN_STREAM Yes");
+  if (pointsToHold == Points::kUnknown && ValueSetSize(a.Val(RSET)) > 0) RefuseUnreadAtPoints(*this, a, option);
 }

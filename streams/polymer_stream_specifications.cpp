@@ -13,6 +13,7 @@
 #include "properties/liquid_water.h"
 #include "properties/vapor.h"
 #include "streams/polymer_stream.h"
+#include "streams/polymer_stream_feed_specifications.h"
 #include "types/data_access.h"
 #include "types/skipped_data.h"
 
@@ -52,29 +53,7 @@ void KZ_POLYMERSTREAM::TakeOrRefusePortSets(Assigner& a, const HandedSet* handed
 void KZ_POLYMERSTREAM::PortSetsAndSpecifications(Assigner& a) {
   auto is = [&](KZ_STRINGPARAMETER& option, const char* literal) { return TextIs(a.Val(option), literal); };
   auto inletOpen = [&] { return LogicalNot(a.Val(IN_F.CONNECTED())) != 0; };
-  auto holds = [&](KZ_STRINGSET& names, const char* name) { return ValueContains(name, a.Val(names)) != 0; };
   auto fix = [&](int ordinal, KZ_Variable& x) { a.Spec(ordinal, x, 4); };
-  auto fixEachSegment = [&](int ordinal, auto& array) {
-    EachName(a.Val(SEGMENTS), [&](const char* s) { fix(ordinal, array(s)); });
-  };
-  auto fixEachSite = [&](int ordinal, auto& array) {
-    EachNumber(a.Val(SITES), [&](int j) { fix(ordinal, array(j)); });
-  };
-  auto fixEachPair = [&](int ordinal, auto& array) {
-    EachName(a.Val(SEGMENTS),
-             [&](const char* s) { EachNumber(a.Val(SITES), [&](int j) { fix(ordinal, array(s, j)); }); });
-  };
-  // The catalyst's attributes, from ordinal `first`: the same statements for
-  // a stream of catalyst alone and for a polymer with sites.
-  auto fixCatalyst = [&](int first) {
-    if (holds(CATATTS, "CPSFLOW")) fix(first, CPSFRAC);
-    if (holds(CATATTS, "CDSFLOW")) fix(first + 1, CDSFRAC);
-    if (holds(CATSITEATTS, "CVSFLOW")) fixEachSite(first + 2, CVSFRAC);
-    if (holds(CATSITEATTS, "CISFLOW")) fixEachSite(first + 3, CISFRAC);
-    if (holds(CATSITEATTS, "P0FLOW")) fixEachSite(first + 4, P0FLOW);
-    if (holds(CATSITEATTS, "PT0FLOW")) fixEachSite(first + 5, PT0FLOW);
-    if (holds(CATSITEATTS, "CIONFLOW")) fixEachSite(first + 6, CIONFLOW);
-  };
 
   // A port's set is the stream's, or one of the user's in which the
   // stream's rows find every element they read of the port: the rows carry
@@ -95,7 +74,7 @@ void KZ_POLYMERSTREAM::PortSetsAndSpecifications(Assigner& a) {
       hand(237, CATATTS, OUT_P.CATATTS);
       hand(238, CATSITEATTS, OUT_P.CATSITEATTS);
       TakeOrRefusePortSets(a, handed, count);
-      if (inletOpen()) fixCatalyst(239);
+      if (inletOpen()) CatalystSpecifications(a, 239, fix);
     }
   } else {
     auto giveSets = [&](int first, KZ_MATERIALPORTRP& port) {
@@ -117,53 +96,7 @@ void KZ_POLYMERSTREAM::PortSetsAndSpecifications(Assigner& a) {
         EachNumber(a.Val(IN_F.RSET), [&](int r) { a.Set(264, IN_F.W(r), 0); });
         EachNumber(a.Val(IN_F.RSET), [&](int r) { fix(265, IN_F.W(r)); });
       }
-      if (a.Val(SITES) == KZ_SetValue()) {
-        fix(266, DPN);
-        fixEachSegment(267, SFRAC);
-        if (holds(ATTS, "SMOM")) fix(268, DPW);
-        if (holds(ATTS, "TMOM")) fix(269, DPZ);
-        if (holds(ATTS, "LCB")) fix(270, FLCB);
-        if (holds(ATTS, "SCB")) fix(271, FSCB);
-        if (holds(ATTS, "FRAGFLOW")) fix(272, FRAGFLOW);
-        if (holds(ATTS, "HTHFLOW")) fix(273, HTHFRAC);
-        if (holds(SEGATTS, "CIS-FLOW")) fixEachSegment(274, CIS_FRAC);
-        if (holds(SEGATTS, "TRANSFLO")) fixEachSegment(275, TRANSFRA);
-        if (holds(SEGATTS, "TDBFLOW")) fixEachSegment(276, TDBFRAC);
-        if (holds(SEGATTS, "XFLOW")) fixEachSegment(277, XDENSITY);
-        if (holds(SEGATTS, "LSFLOW") && holds(SEGATTS, "LEFLOW")) {
-          fixEachSegment(278, LEFRAC);
-          fixEachSegment(279, LSFRAC);
-          fix(280, LPFRAC);
-          fix(281, LDPN);
-        }
-        if (holds(ATTS, "LSMOM")) fix(282, LDPW);
-      } else {
-        fixEachSite(283, SDPN);
-        fixEachPair(284, SSFRAC);
-        fixEachSite(285, SPFRAC);
-        if (holds(SITEATTS, "SSMOM")) fixEachSite(286, SDPW);
-        if (holds(SITEATTS, "STMOM")) fixEachSite(287, SDPZ);
-        if (holds(SITEATTS, "SLCB")) fixEachSite(288, SFLCB);
-        if (holds(SITEATTS, "SSCB")) fixEachSite(289, SFSCB);
-        if (holds(SITEATTS, "SATFLOW")) fixEachSite(290, SATFRAC);
-        // Each polymer of a site (live, aggregate, dissociated) by its
-        // segment and end-segment flows, from ordinal `first`.
-        auto fixFamily = [&](int first, const char* segmentFlow, const char* endFlow, auto& segmentFractions,
-                             auto& endFractions, auto& polymerFraction, auto& numberAverage) {
-          if (!holds(SITESEGATTS, segmentFlow) || !holds(SITESEGATTS, endFlow)) return;
-          fixEachPair(first, segmentFractions);
-          fixEachPair(first + 1, endFractions);
-          fixEachSite(first + 2, polymerFraction);
-          fixEachSite(first + 3, numberAverage);
-        };
-        fixFamily(291, "LSSFLOW", "LSEFLOW", LSSFRAC, LSEFRAC, LSPFRAC, LSDPN);
-        if (holds(SITEATTS, "LSSMOM")) fixEachSite(295, LSDPW);
-        fixFamily(296, "ASSFLOW", "ASEFLOW", ASSFRAC, ASEFRAC, ASPFRAC, ASDPN);
-        if (holds(SITEATTS, "ASSMOM")) fixEachSite(300, ASDPW);
-        fixFamily(301, "DSSFLOW", "DSEFLOW", DSSFRAC, DSEFRAC, DSPFRAC, DSDPN);
-        if (holds(SITEATTS, "DSSMOM")) fixEachSite(305, DSDPW);
-        fixCatalyst(306);
-      }
+      FeedSpecifications(a, fix);
     }
   }
 

@@ -205,7 +205,7 @@ TEST(Driver, APolymerStreamsDerivedSetBuildsWhatItsEquivalentBuildsOrIsRefused) 
 TEST(Driver, APolymerStreamsFamilyKeepsTheAttributesItsRowsRead) {
   const std::string composite = kTwoSegmentPolymer + "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SMOM ";
   const std::string thirdMoment = kTwoSegmentPolymer + "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SMOM,TMOM ";
-  const std::string live = kTwoSegmentPolymer + "--set ComponentList.POLY-ATT=ZMOM,SFLOW,LSMOM,LSFLOW ";
+  const std::string live = kTwoSegmentPolymer + "--set ComponentList.POLY-ATT=ZMOM,SFLOW,LSMOM,LSFLOW,LEFLOW ";
   const std::string withoutPolymer =
       "POLYMERSTREAM --set ComponentList=A,P,S1,S2 --set ComponentList.Polymer=P --set ComponentList.Segments=S1,S2 "
       "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SMOM ";
@@ -230,10 +230,22 @@ TEST(Driver, APolymerStreamsFamilyKeepsTheAttributesItsRowsRead) {
        lacks("ATTS", "ZMOM, which KZ_Eqn216 and KZ_Eqn218 read; SMOM, which KZ_Eqn223 reads"), true},
       {thirdMoment, "ATTS=ZMOM", thirdMoment + "--set ATTSET=ZMOM"},
       // The live segments: read beside the live second moment where the
-      // attributes are derived at a connected inlet, not at a feed.
+      // attributes are derived at a connected inlet, not at a feed; needed
+      // with the live end segments by the rows that give the live segment
+      // weight and number degree, which the live second moment's rows read.
       {live, "SEGATTS=", "", lacks("SEGATTS", "SFLOW, which KZ_Eqn217 and KZ_Eqn219 read"), true},
       {live, "SEGATTS=SFLOW", live + "--set SEGATTSET=SFLOW"},
-      {live + derivedAtInlet, "SEGATTS=SFLOW", "", lacks("SEGATTS", "LSFLOW, which KZ_Eqn275 reads"), true},
+      {live + derivedAtInlet, "SEGATTS=SFLOW", "",
+       lacks("SEGATTS",
+             "LSFLOW, which KZ_Eqn275 reads and KZ_Eqn334 needs to give LMWSEG, which KZ_Eqn332 reads, and "
+             "KZ_Eqn271 to give LDPN, which KZ_Eqn333 reads; LEFLOW, which KZ_Eqn334 needs to give LMWSEG, which "
+             "KZ_Eqn332 reads, and KZ_Eqn271 to give LDPN, which KZ_Eqn333 reads"),
+       true},
+      {live + derivedAtInlet, "SEGATTS=SFLOW,LSFLOW", "",
+       lacks("SEGATTS",
+             "LEFLOW, which KZ_Eqn334 needs to give LMWSEG, which KZ_Eqn332 reads, and KZ_Eqn271 to give LDPN, "
+             "which KZ_Eqn333 reads"),
+       true},
       {live, "ATTS=ZMOM --set SEGATTS=SFLOW", live + "--set ATTSET=ZMOM --set SEGATTSET=SFLOW"},
       // With two sites.
       {kPolymerOnSites, "SITEATTS=SSMOM,STMOM", "", lacks("SITEATTS", "SZMOM, which KZ_Eqn235 and KZ_Eqn236 read"),

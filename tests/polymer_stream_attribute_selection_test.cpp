@@ -31,8 +31,10 @@ Lines LinesWith(const std::string& text, const std::string& part) {
 
 // Each attribute beside those the rows read whatever is selected (the
 // composite zeroth moment and segment flows, with sites the site ones) and
-// the one a row reads beside it (a second moment beside a third, segment
-// flows beside a moment, with sites the same), none beyond those and all,
+// those a row reads or needs beside it (a second moment beside a third,
+// segment flows beside a moment, and the live segment and end-segment flows
+// that give the live averages beside the live second moment; with sites the
+// same), none beyond those and all,
 // at a feed and at a connected inlet, deriving, with the sensor on: the
 // stream sets up (no row reads an element that does not exist) and the
 // passes agree.
@@ -42,8 +44,8 @@ TEST(PolymerStreamAttributeSelection, AnySelectionOfWhatTheRowsReadStatesItsEqua
     const char* attributes;  // every attribute
     const char* sites;       // the option "SITES", empty for none
   };
-  // An attribute and the one a row reads beside it.
-  const std::pair<std::string, std::string> beside[] = {{"TMOM", "SMOM"},      {"LSMOM", "LSFLOW"},
+  // An attribute and those a row reads or needs beside it.
+  const std::pair<std::string, std::string> beside[] = {{"TMOM", "SMOM"},      {"LSMOM", "LSFLOW,LEFLOW"},
                                                         {"STMOM", "SSMOM"},    {"LSSMOM", "LSSFLOW"},
                                                         {"ASSMOM", "ASSFLOW"}, {"DSSMOM", "DSSFLOW"}};
   for (const Family& family :

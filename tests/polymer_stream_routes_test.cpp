@@ -100,6 +100,40 @@ std::string Read(const char* name, std::initializer_list<int> statements) {
   for (int n : statements) readers.push_back(Eqn(n));
   return Read(name, readers);
 }
+// A row that needs an attribute the selection lacks to give a value that
+// other rows of the branch read, where no other row gives it.
+struct Giving {
+  int giver;
+  const char* value;
+  std::vector<int> readers;
+};
+// The attribute as a refusal names it with the statements that read it,
+// where any do, and the rows that need it: "LSFLOW, which KZ_Eqn275 reads
+// and KZ_Eqn334 needs to give LMWSEG, which KZ_Eqn332 reads, and KZ_Eqn271
+// to give LDPN, which KZ_Eqn333 reads".
+std::string Needed(const char* name, const std::vector<Giving>& givings, std::initializer_list<int> readers = {}) {
+  std::string told = readers.size() > 0 ? Read(name, readers) + " and " : std::string(name) + ", which ";
+  for (size_t i = 0; i < givings.size(); ++i) {
+    const Giving& giving = givings[i];
+    told += (i > 0 ? ", and " + Eqn(giving.giver) + " to give " : Eqn(giving.giver) + " needs to give ") +
+            giving.value + ", which ";
+    for (size_t r = 0; r < giving.readers.size(); ++r)
+      told += (r == 0 ? "" : r + 1 == giving.readers.size() ? " and " : ", ") + Eqn(giving.readers[r]);
+    told += giving.readers.size() > 1 ? " read" : " reads";
+  }
+  return told;
+}
+// The live segment weight, which the live second moment's row reads beside
+// the live weight degree: without sites, at a feed, and at a connected inlet,
+// where the live number degree too.
+const std::vector<Giving> kLiveWeightAtFeed = {{334, "LMWSEG", {332}}};
+const std::vector<Giving> kLiveWeightAtInlet = {{334, "LMWSEG", {332}}, {271, "LDPN", {333}}};
+
+// A selection holding the live second moment and what gives the live
+// averages, and the options of a connected inlet deriving its attributes.
+const char* const kLive = "ZMOM,SFLOW,SMOM,TMOM,LSMOM,LSFLOW,LEFLOW,XFLOW";
+const std::string kDerivedAtInlet = "--set IN_F.CONNECTED=true --set DERIVEDATTRIBUTES=Yes ";
+
 // Several, in the order the refusal names them.
 std::string Reads(std::initializer_list<std::string> each) {
   std::string told;
@@ -174,6 +208,19 @@ TEST(Driver, APolymerStreamsOptionOrFlowsheetSetLackingWhatItsRowsReadIsRefusedA
        {FlowsheetSet("SITESEGATTSET", Read("SSFLOW", {237, 238}))},
        "",
        Selecting("SZMOM,SSFLOW,LSSFLOW,LSSMOM", "--set ComponentList.SITES=1 --set SITESEGATTSET=SSFLOW")},
+      // The live segment weight, which a feed deriving its polymer's
+      // properties reads beside the live second moment: the option lacking
+      // the live segment flows that give it, and the set that drops them.
+      {Selecting("ZMOM,SFLOW,SMOM,TMOM,LSMOM,LEFLOW,XFLOW", "--set DERIVEDATTRIBUTES=Yes"),
+       {SelectionOption(Needed("LSFLOW", kLiveWeightAtFeed))},
+       "",
+       Selecting("ZMOM,SFLOW,SMOM,TMOM,LSMOM,LSFLOW,LEFLOW,XFLOW", "--set DERIVEDATTRIBUTES=Yes")},
+      {Selecting("ZMOM,SFLOW,SMOM,TMOM,LSMOM,LSFLOW,LEFLOW,XFLOW",
+                 "--set DERIVEDATTRIBUTES=Yes --set SEGATTSET=SFLOW,LEFLOW,XFLOW"),
+       {FlowsheetSet("SEGATTSET", Needed("LSFLOW", kLiveWeightAtFeed))},
+       "",
+       Selecting("ZMOM,SFLOW,SMOM,TMOM,LSMOM,LSFLOW,LEFLOW,XFLOW",
+                 "--set DERIVEDATTRIBUTES=Yes --set SEGATTSET=SFLOW,LSFLOW,LEFLOW,XFLOW")},
       // Two routes at once: a line each.
       {Selecting("SFLOW,SMOM,TMOM", "--set ATTSET=TMOM"),
        {SelectionOption(Read("ZMOM", {216, 218})), FlowsheetSet("ATTSET", Read("SMOM", {223}))},
@@ -221,6 +268,16 @@ TEST(Driver, APolymerStreamsMemberLeavingItsRowsNothingToReadIsRefusedAndPutBack
        {DroppedBySelection(Reads({Read("ZMOM", {216, 218}), Read("SFLOW", {217, 219})}))},
        Selecting("ZMOM,SFLOW,SMOM"),
        Selecting("ZMOM,SFLOW,SMOM", "--set POLYATTSEL=ZMOM,SFLOW")},
+      // A selection dropping the live segment flows that give the live
+      // averages, at a feed and at a connected inlet deriving them.
+      {Selecting(kLive, "--set DERIVEDATTRIBUTES=Yes --set POLYATTSEL=ZMOM,SFLOW,SMOM,TMOM,LSMOM,LEFLOW,XFLOW"),
+       {DroppedBySelection(Needed("LSFLOW", kLiveWeightAtFeed))},
+       Selecting(kLive, "--set DERIVEDATTRIBUTES=Yes"),
+       Selecting(kLive, "--set DERIVEDATTRIBUTES=Yes --set POLYATTSEL=ZMOM,SFLOW,SMOM,TMOM,LEFLOW,XFLOW")},
+      {Selecting(kLive, kDerivedAtInlet + "--set POLYATTSEL=ZMOM,SFLOW,SMOM,TMOM,LSMOM,LSFLOW,XFLOW"),
+       {DroppedBySelection(Needed("LEFLOW", kLiveWeightAtInlet))},
+       Selecting(kLive, kDerivedAtInlet),
+       Selecting(kLive, kDerivedAtInlet + "--set POLYATTSEL=ZMOM,SFLOW,SMOM,TMOM,LSFLOW,XFLOW")},
       {Selecting("SZMOM,SSFLOW,SSMOM,STMOM", "--set ComponentList.SITES=2 --set POLYATTSEL=SZMOM,SSFLOW,STMOM"),
        {DroppedBySelection(Read("SSMOM", {243}))},
        Selecting("SZMOM,SSFLOW,SSMOM,STMOM", "--set ComponentList.SITES=2"),
@@ -274,19 +331,30 @@ TEST(Driver, APolymerStreamIsRefusedOverWhatTheRowsOfItsBranchReadAndNoMore) {
       {derived, "SFLOW", Read("ZMOM", {216, 218, 320})},
       {derived, "ZMOM", Read("SFLOW", {217, 219, 321})},
       {derived, "ZMOM,SFLOW,TMOM", Read("SMOM", {223})},
-      {derived, "ZMOM,SFLOW,LSMOM", ""},
+      {derived, "ZMOM,SFLOW,LSMOM", Reads({Needed("LSFLOW", kLiveWeightAtFeed), Needed("LEFLOW", kLiveWeightAtFeed)})},
+      {derived, "ZMOM,SFLOW,LSMOM,LEFLOW", Needed("LSFLOW", kLiveWeightAtFeed)},
+      {derived, "ZMOM,SFLOW,LSMOM,LSFLOW,LEFLOW", ""},
+      {derived, "ZMOM,SFLOW,LSFLOW", ""},
       // A connected inlet whose attributes are derived.
       {connected + derived, "SFLOW", Read("ZMOM", {MatchTest(206, 208), Eqn(266), Eqn(320)})},
       {connected + derived, "ZMOM", Read("SFLOW", {264, 266, 321})},
       {connected + derived, "ZMOM,SFLOW,TMOM", Read("SMOM", {268})},
       {connected + derived, "ZMOM,TMOM,LSMOM",
-       Reads({Read("SMOM", {268}), Read("SFLOW", {264, 266, 321}), Read("LSFLOW", {275})})},
+       Reads({Read("SMOM", {268}), Read("SFLOW", {264, 266, 321}), Needed("LSFLOW", kLiveWeightAtInlet, {275}),
+              Needed("LEFLOW", kLiveWeightAtInlet)})},
+      {connected + derived, "ZMOM,SFLOW,LSMOM,LSFLOW", Needed("LEFLOW", kLiveWeightAtInlet)},
+      {connected + derived, "ZMOM,SFLOW,LSMOM,LSFLOW,LEFLOW", ""},
       {connected + derived, "ZMOM,SFLOW,LEFLOW", ""},
       // The distribution, at the points of NPTSMWD or of a RSET of the
       // user's, and the sensor at a connected inlet.
       {connected + distributed, "ZMOM", Read("SFLOW", {177})},
       {connected + distributed, "ZMOM,SFLOW", ""},
       {connected + "--set DISTRIBUTION=On --set NPTSMWD=0 --set RSET=1,2 ", "ZMOM", Read("SFLOW", {177})},
+      // A RSET of the user's left empty beside the points of NPTSMWD: no
+      // point, so no row of the distribution; a chain-length distribution,
+      // whose rows read no attribute.
+      {connected + distributed + "--set RSET= ", "ZMOM", ""},
+      {connected + distributed + "--set DISTTYPE=CLD ", "ZMOM", ""},
       {connected + sensor, "ZMOM", Read("SFLOW", {427})},
       {connected + sensor, "ZMOM,SFLOW,TMOM", ""},
       // With two sites: a feed.
@@ -301,6 +369,8 @@ TEST(Driver, APolymerStreamIsRefusedOverWhatTheRowsOfItsBranchReadAndNoMore) {
       {sites + connected, "SZMOM", ""},
       {sites + connected, "SZMOM,SSFLOW,STMOM", ""},
       {sites + connected + distributed, "SZMOM", Read("SSFLOW", {178})},
+      {sites + connected + distributed + "--set RSET= ", "SZMOM", ""},
+      {sites + connected + distributed + "--set DISTTYPE=CLD ", "SZMOM", ""},
       {sites + connected + sensor, "SZMOM", Read("SSFLOW", {431})},
       // A feed deriving its polymer's properties.
       {sites + derived, "SSFLOW", Read("SZMOM", {235, 236, 341, 348})},
