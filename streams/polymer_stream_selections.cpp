@@ -71,18 +71,20 @@ void RefuseCarryingNoAttribute(KZ_POLYMERSTREAM& s, Assigner& a, int count, cons
 // lacks (the option "POLY-ATT" within the flowsheet-wide sets, as the
 // families take it after): refused, NSITES holding `count` again. Where the
 // option's own count gives such sites, the option cannot be put back: it is
-// refused, and the stream stops (RefuseUnreadableSelection).
-void RefuseSitesWithoutTheirAttributes(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option,
+// refused, and the stream stops (RefuseUnreadableSelection). True where it
+// was refused.
+bool RefuseSitesWithoutTheirAttributes(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option,
                                        bool points) {
   const int given = a.Val(s.NSITES);
-  if (given == count || given < 1 || !s.CarriesPolymer(a)) return;
+  if (given == count || given < 1 || !s.CarriesPolymer(a)) return false;
   const TriedSelection tried(s, a, option, 0, CountedRange(given), points);
   StopWithoutMemory(s, tried);
-  if (tried.Lacking().SetSize() == 0) return;
+  if (tried.Lacking().SetSize() == 0) return false;
   a.Refuse(s.NSITES, YWValue(count),
            "NSITES is %d, which gives the polymer sites, where the component list's option \"SITES\" gives %d, "
            "but the attribute selection lacks %s",
            given, count, tried.Tell(tried.Lacking()).text);
+  return true;
 }
 
 // A selection of the user's within the option "POLY-ATT" keeps each
@@ -164,11 +166,14 @@ bool RefuseUnreadableSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& 
   return refused;
 }
 
-// Where the points were not known while the families were checked, and
+// Where the points were not known while the selection was checked, and
 // RSET holds some once the statements gave it, the rows at the points are
-// judged as the families were, each route refused as there; the families,
-// which arrays follow, hold what they took: the stream stops.
-void RefuseUnreadAtPoints(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option) {
+// judged as the selection was, each route refused as there; but what it
+// gave the sites and the families, which arrays follow, stands: the stream
+// stops.
+void RefuseUnreadAtPoints(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option) {
+  if (RefuseSitesWithoutTheirAttributes(s, a, count, option, true) || RefuseDroppedSelection(s, a, option, true))
+    a.StopOverRefusedInput();
   bool refused = false;
   for (int k = 0; k < kFamilies; ++k) {
     YWValue selected = a.Val(s.POLYATTSEL);
@@ -208,12 +213,8 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
              &selection == &POLYATTSEL ? "the selection POLYATTSEL" : "the selection CATATTSEL", value);
     return value;
   };
-  // A member put back builds on: where the points are not known, it is
-  // checked over those NPTSMWD gives, as RSET holds them unless the user
-  // left it empty. What stops the stream is checked over points known, or
-  // once RSET is given (RefuseUnreadAtPoints).
+  // Points not known yet are read once RSET is given (RefuseUnreadAtPoints).
   const Points pointsToHold = PointsToHold(*this, a);
-  const bool mayHoldPoints = pointsToHold != Points::kNone;
   const bool holdsPoints = pointsToHold == Points::kSome;
   // A polymer family, whose names its rows read.
   auto polymerSelected = [&](int ordinal, int k) {
@@ -233,12 +234,12 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   segments([&](const char* s) { a.Set(137, ASEG, s); });
   const int count = OptionCount(a, options(ListOption("SITES")), "SITES", "sites");
   const KZ_SetValue option(options(ListOption("POLY-ATT")).v());
-  RefuseCarryingNoAttribute(*this, a, count, option, mayHoldPoints);
+  RefuseCarryingNoAttribute(*this, a, count, option, holdsPoints);
   a.Set(138, NSITES, count);
-  RefuseSitesWithoutTheirAttributes(*this, a, count, option, mayHoldPoints);
+  RefuseSitesWithoutTheirAttributes(*this, a, count, option, holdsPoints);
   a.Derive(139, SITES, CountedRange(a.Val(NSITES)), "NSITES");
   a.Set(140, POLYATTSEL, option);
-  RefuseDroppedSelection(*this, a, option, mayHoldPoints);
+  RefuseDroppedSelection(*this, a, option, holdsPoints);
   a.Set(141, CATATTSEL, options(ListOption("CATA-ATT")).v());
 
   polymerSelected(142, 0);
@@ -315,5 +316,5 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   else
     a.Derive(232, RSET, UnionFn85090544(),
              "RARRAY, which holds no point unless DISTRIBUTION is On and POLYMER_IN_STREAM Yes");
-  if (pointsToHold == Points::kUnknown && ValueSetSize(a.Val(RSET)) > 0) RefuseUnreadAtPoints(*this, a, option);
+  if (pointsToHold == Points::kUnknown && ValueSetSize(a.Val(RSET)) > 0) RefuseUnreadAtPoints(*this, a, count, option);
 }

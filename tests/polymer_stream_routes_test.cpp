@@ -286,6 +286,48 @@ TEST(Driver, APolymerStreamsMemberLeavingItsRowsNothingToReadIsRefusedAndPutBack
   for (const Route& route : routes) ExpectRoute(route);
 }
 
+// The points of the distribution at a connected inlet are those its RSET
+// will hold: the user's, where the user gives one, else those of NPTSMWD,
+// whose rows read the inlet's segment flows (with sites, the site segment
+// flows). A RSET of the user's left empty holds none, and the selection that
+// lacks those flows is taken; with the points of NPTSMWD each route that
+// lacks them is refused, and, as a set-up cannot tell a RSET left empty from
+// none given until its statements give it, over what the sites and families
+// then follow: the stream stops.
+TEST(Driver, APolymerStreamsRoutesAreJudgedOverThePointsItsRSETWillHold) {
+  const std::string atPoints = "--set IN_F.CONNECTED=true --set DISTRIBUTION=On --set NPTSMWD=3 ";
+  const std::string leftEmpty = atPoints + "--set RSET= ";
+  const Route routes[] = {
+      {Selecting("ZMOM", atPoints), {SelectionOption(Read("SFLOW", {177}))}, "", Selecting("ZMOM", leftEmpty)},
+      {Selecting("ZMOM,SFLOW", atPoints + "--set POLYATTSEL=ZMOM"),
+       {DroppedBySelection(Read("SFLOW", {177}))},
+       "",
+       Selecting("ZMOM,SFLOW", leftEmpty + "--set POLYATTSEL=ZMOM")},
+      {Selecting("ZMOM,SFLOW", atPoints + "--set SEGATTSET=XFLOW"),
+       {FlowsheetSet("SEGATTSET", Read("SFLOW", {177}))},
+       "",
+       Selecting("ZMOM,SFLOW", leftEmpty + "--set SEGATTSET=XFLOW")},
+      {Selecting("SZMOM", atPoints + "--set NSITES=2"),
+       {"NSITES is 2, which gives the polymer sites, where the component list's option \"SITES\" gives 0, but the "
+        "attribute selection lacks " +
+        Read("SSFLOW", {178})},
+       "",
+       Selecting("SZMOM", leftEmpty + "--set NSITES=2")},
+      {Selecting("SZMOM", atPoints + "--set ComponentList.SITES=2"),
+       {SitesOption("2", Read("SSFLOW", {178}))},
+       "",
+       Selecting("SZMOM", leftEmpty + "--set ComponentList.SITES=2")},
+  };
+  for (const Route& route : routes) ExpectRoute(route);
+  // Left empty, RSET holds no point: no row of the distribution.
+  for (const std::string& run :
+       {Selecting("ZMOM", leftEmpty), Selecting("SZMOM", leftEmpty + "--set ComponentList.SITES=2")}) {
+    const DriverRun taken = Drive(run);
+    for (const std::string& line : TranscriptSection(taken.transcript, "Equations:"))
+      EXPECT_EQ(line.find("block 81:"), std::string::npos) << run << "\n" << line;
+  }
+}
+
 // The attributes the equations of a transcript read of the inlet and of the
 // scales, each by its name.
 std::set<std::string> AttributesRead(const std::string& transcript) {
