@@ -150,7 +150,8 @@ class PortSetCheck : public ReadsCurrentUndecided {
   const Growing<ValueRead>& ValueReads() const { return valueReads_; }
   // A feed's specification of `x` (4).
   void Fix(int, KZ_Variable& x) { Give(&x, kFixed); }
-  // Each test of an attribute name in a set (Tested), once.
+  // Each test of an attribute name in a set (Tested), once. The rows test
+  // names they write, which outlive the walk.
   struct Test {
     const KZ_Set* set;
     const char* name;

@@ -4,11 +4,13 @@
 // selected attribute, start values and lower bounds of the averages and
 // fractions, and the points of the molecular-weight distribution. A value
 // of the user's under which the rows of the branch a stream carrying
-// polymer takes would read an attribute its selection lacks is refused (a
-// site count, the selection, a family; the switch POLYMER_IN_STREAM, where
-// the option "POLY-ATT" selects nothing), and so is the component-list
-// option or the flowsheet-wide set that leaves one out, which stops the
-// stream. What the rows read is found by walking them (PortSetCheck).
+// polymer takes would read an attribute its selection lacks, or a value
+// that only a row it leaves out would give, is refused (a site count, the
+// selection, a family; the switch POLYMER_IN_STREAM, where the option
+// "POLY-ATT" selects nothing), and so is the component-list option or the
+// flowsheet-wide set that leaves one out, which stops the stream. What the
+// rows read and give is found by walking them
+// (streams/polymer_selection_check.h).
 #include <climits>
 #include <cmath>
 
