@@ -67,9 +67,8 @@ struct Text {
 };
 }  // namespace
 
-SelectionWalk::SelectionWalk(KZ_POLYMERSTREAM& s, const KZ_SetValue (&families)[kFamilies],
-                             const KZ_SetValue& segments, const KZ_SetValue& sites, const KZ_SetValue& points,
-                             const KZ_SetValue& scales)
+SelectionWalk::SelectionWalk(KZ_POLYMERSTREAM& s, const KZ_SetValue (&families)[kFamilies], const KZ_SetValue& segments,
+                             const KZ_SetValue& sites, const KZ_SetValue& points, const KZ_SetValue& scales)
     : check_(views_, kViews) {
   int count = 0;
   auto view = [&](KZ_Set& set, const KZ_SetValue& value) { views_[count++] = {&set, &value}; };
@@ -187,8 +186,7 @@ bool TriedSelection::NoteNeed(const char* name, int giver, const KZ_VarParam* va
   const char* member = MemberName(s_, value);
   Need* need = nullptr;
   for (int i = 0; i < needs_.Size() && !need; ++i)
-    if (needs_[i].giver == giver && needs_[i].value == member && !std::strcmp(needs_[i].name, name))
-      need = &needs_[i];
+    if (needs_[i].giver == giver && needs_[i].value == member && !std::strcmp(needs_[i].name, name)) need = &needs_[i];
   if (!need) {
     if (!needs_.Add({name, giver, member, {}, 0})) return false;
     need = &needs_[needs_.Size() - 1];
@@ -217,7 +215,10 @@ TriedSelection::Told TriedSelection::Tell(const YWValue& names) const {
     for (int i = 0; i < needs_.Size(); ++i) {
       const Need& need = needs_[i];
       if (std::strcmp(need.name, name) != 0) continue;
-      text.Append("%sKZ_Eqn%d %sto give %s, which ", needs > 0 ? ", and " : readers.count > 0 ? " and " : "",
+      text.Append("%sKZ_Eqn%d %sto give %s, which ",
+                  needs > 0           ? ", and "
+                  : readers.count > 0 ? " and "
+                                      : "",
                   need.giver, needs > 0 ? "" : "needs ", need.value ? need.value : "a value");
       for (int r = 0; r < need.readerCount; ++r)
         text.Append("%sKZ_Eqn%d", r == 0 ? "" : r + 1 == need.readerCount ? " and " : ", ", need.readers[r]);

@@ -5,12 +5,15 @@
 // what a feed gives its rows.
 #pragma once
 #include "streams/polymer_stream.h"
+#include "types/data_access.h"
 
 // The catalyst's attributes, from ordinal `first`: the same statements for a
 // stream of catalyst alone and for a polymer with sites.
 template <class Reader, class Fix>
 void KZ_POLYMERSTREAM::CatalystSpecifications(Reader& r, int first, Fix fix) {
-  auto fixEachSite = [&](int ordinal, auto& array) { EachNumber(r.Val(SITES), [&](int j) { fix(ordinal, array(j)); }); };
+  auto fixEachSite = [&](int ordinal, auto& array) {
+    EachNumber(r.Val(SITES), [&](int j) { fix(ordinal, array(j)); });
+  };
   if (Selects(r, CATATTS, "CPSFLOW")) fix(first, CPSFRAC);
   if (Selects(r, CATATTS, "CDSFLOW")) fix(first + 1, CDSFRAC);
   if (Selects(r, CATSITEATTS, "CVSFLOW")) fixEachSite(first + 2, CVSFRAC);
@@ -26,9 +29,12 @@ void KZ_POLYMERSTREAM::FeedSpecifications(Reader& r, Fix fix) {
   auto fixEachSegment = [&](int ordinal, auto& array) {
     EachName(r.Val(SEGMENTS), [&](const char* s) { fix(ordinal, array(s)); });
   };
-  auto fixEachSite = [&](int ordinal, auto& array) { EachNumber(r.Val(SITES), [&](int j) { fix(ordinal, array(j)); }); };
+  auto fixEachSite = [&](int ordinal, auto& array) {
+    EachNumber(r.Val(SITES), [&](int j) { fix(ordinal, array(j)); });
+  };
   auto fixEachPair = [&](int ordinal, auto& array) {
-    EachName(r.Val(SEGMENTS), [&](const char* s) { EachNumber(r.Val(SITES), [&](int j) { fix(ordinal, array(s, j)); }); });
+    EachName(r.Val(SEGMENTS),
+             [&](const char* s) { EachNumber(r.Val(SITES), [&](int j) { fix(ordinal, array(s, j)); }); });
   };
 
   if (!HasSites(r)) {

@@ -132,9 +132,9 @@ Outcome SetUp(const Branch& branch, const std::string& selection) {
   if (*branch.sites) options.push_back({"SITES", branch.sites});
   PolymerSession s(options, {"A", "P", "S1", "S2"});
   Outcome outcome;
-  outcome.setUp = s.SetUp(
-      {{"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", branch.connected}, {"DERIVEDATTRIBUTES", "Yes"}},
-      outcome.reported);
+  outcome.setUp =
+      s.SetUp({{"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", branch.connected}, {"DERIVEDATTRIBUTES", "Yes"}},
+              outcome.reported);
   outcome.built = BuiltBy(s);
   return outcome;
 }
@@ -240,9 +240,7 @@ void ExpectWholeByItsRows(const Branch& branch) {
 TEST(PolymerStreamGivenValues, AFeedReadsOnlyValuesItsRowsGive) { ExpectWholeByItsRows(kBranches[0]); }
 TEST(PolymerStreamGivenValues, AConnectedInletReadsOnlyValuesItsRowsGive) { ExpectWholeByItsRows(kBranches[1]); }
 TEST(PolymerStreamGivenValues, AFeedOnSitesReadsOnlyValuesItsRowsGive) { ExpectWholeByItsRows(kBranches[2]); }
-TEST(PolymerStreamGivenValues, AConnectedInletOnSitesReadsOnlyValuesItsRowsGive) {
-  ExpectWholeByItsRows(kBranches[3]);
-}
+TEST(PolymerStreamGivenValues, AConnectedInletOnSitesReadsOnlyValuesItsRowsGive) { ExpectWholeByItsRows(kBranches[3]); }
 
 }  // namespace
 }  // namespace given_values
