@@ -9,31 +9,11 @@
 namespace polymer_selection {
 namespace {
 
-// Whether `x` is the member `member` or one of its elements. An array's
-// elements are looked for over the sets it follows, as the host holds them.
-template <class Array, class... Index>
-bool HoldsElement(Array& array, const void* x, IndexShape<>, int, Index... index) {
-  return array.Find(index...) == x;
-}
-template <class Array, class P, class... Ps, class... Index>
-bool HoldsElement(Array& array, const void* x, IndexShape<P, Ps...>, int position, Index... index) {
-  typename P::Iter i(array.Over(position).v());
-  while (i.Next())
-    if (HoldsElement(array, x, IndexShape<Ps...>{}, position + 1, index..., i.v())) return true;
-  return false;
-}
-template <class Member>
-bool Holds(Member& member, const void* x) {
-  if constexpr (std::is_base_of_v<ArrayBinding, Member>)
-    return member.Positions() > 0 && HoldsElement(member, x, typename ArrayShape<Member>::type{}, 0);
-  else
-    return static_cast<const void*>(&member) == x;
-}
-
-// The name of the polymer member that is or holds `x`; null where none is.
+// The name of the polymer member that `x` is; null for anything else, an
+// element of an array among them, which a refusal calls "a value".
 const char* MemberName(KZ_POLYMERSTREAM& s, const void* x) {
 #define KZ_NAME_IF_HELD(NAME, ...) \
-  if (Holds(s.NAME, x)) return #NAME;
+  if (static_cast<const void*>(&s.NAME) == x) return #NAME;
   KZ_POLYMERSTREAM_ATTRIBUTES(KZ_NAME_IF_HELD)
 #undef KZ_NAME_IF_HELD
   return nullptr;
