@@ -7,7 +7,9 @@
 
 #define KZ_DEFINE_ARRAY_SHAPE(SHAPE, ...)                 \
   template <class T, class T2>                            \
-  KZ_ARRAY_##SHAPE<T, T2>::KZ_ARRAY_##SHAPE() = default;  \
+  KZ_ARRAY_##SHAPE<T, T2>::KZ_ARRAY_##SHAPE() {           \
+    RecordBindingPlace(*this, binding_);                  \
+  }                                                       \
   template <class T, class T2>                            \
   KZ_ARRAY_##SHAPE<T, T2>::~KZ_ARRAY_##SHAPE() = default; \
   template <class T, class T2>                            \

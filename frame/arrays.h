@@ -91,6 +91,16 @@ class ArrayBinding {
   int positions_ = 0;
 };
 
+// An array of the library's reached as its host base (a linked array, a
+// replaceable member's array) is told by its type: as each array is made,
+// it records where the arrays of its type keep their binding. BindingOf
+// gives that binding, and null for an array of the host's own, of a type
+// none recorded. The arrays keep the host's base as their only base, whose
+// line the host's casts walk fastest.
+TAVRELO_API void RecordBindingPlace(const KZ_Matrix& array, const ArrayBinding& binding);
+TAVRELO_API ArrayBinding* BindingOf(KZ_Matrix& array);
+inline const ArrayBinding* BindingOf(const KZ_Matrix& array) { return BindingOf(const_cast<KZ_Matrix&>(array)); }
+
 // KZ_ARRAY_SHAPES(X) applies X(SHAPE, PARAMETERS, ARGUMENTS) to every shape.
 #define KZ_ARRAY_SHAPES(X)                                 \
   X(I, (int i), (i))                                       \
@@ -105,10 +115,12 @@ class ArrayBinding {
 // Every instance names its element type twice: KZ_ARRAY_S<T, T>.
 #define KZ_DECLARE_ARRAY_SHAPE(SHAPE, PARAMETERS, ARGUMENTS)                                                      \
   template <class T, class T2 = T>                                                                                \
-  class TAVRELO_API KZ_ARRAY_##SHAPE : public KZ_BASE_##SHAPE, public ArrayBinding {                             \
+  class TAVRELO_API KZ_ARRAY_##SHAPE : public KZ_BASE_##SHAPE {                                                   \
    public:                                                                                                        \
     KZ_ARRAY_##SHAPE();                                                                                           \
-    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE(const KZ_ARRAY_##SHAPE& other) : KZ_BASE_##SHAPE(other), ArrayBinding() {} \
+    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE(const KZ_ARRAY_##SHAPE& other) : KZ_BASE_##SHAPE(other) {                 \
+      RecordBindingPlace(*this, binding_);                                                                        \
+    }                                                                                                             \
     ~KZ_ARRAY_##SHAPE() override;                                                                                 \
     TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& operator=(const KZ_ARRAY_##SHAPE& other) {                               \
       KZ_BASE_##SHAPE::operator=(other);                                                                          \
@@ -119,8 +131,8 @@ class ArrayBinding {
     template <class... Sets>                                                                                      \
     void SetDim(Sets&... sets) {                                                                                  \
       KZ_BASE_##SHAPE::SetDim(sets...);                                                                           \
-      KZ_Set* bound[] = {Address(sets)...};                                                                       \
-      RecordSets(bound, sizeof...(Sets));                                                                         \
+      KZ_Set* bound[] = {ArrayBinding::Address(sets)...};                                                         \
+      binding_.RecordSets(bound, sizeof...(Sets));                                                                \
     }                                                                                                             \
     TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& v() { return *this; }                                                    \
     /* A new element built complete, or null; the base owns it from then on. */                                   \
@@ -130,8 +142,11 @@ class ArrayBinding {
     TAVRELO_INLINE_API T& operator() PARAMETERS { return ElementOrStandIn<T>(Find ARGUMENTS, *this); }            \
     /* ElementsMade as this array made its last element; 0 where it made none */                                  \
     TAVRELO_INLINE_API unsigned long long LastMade() const { return lastMade_; }                                  \
+    /* The sets the library bound it over */                                                                      \
+    const ArrayBinding& Binding() const { return binding_; }                                                      \
                                                                                                                   \
    private:                                                                                                       \
+    ArrayBinding binding_;                                                                                        \
     unsigned long long lastMade_ = 0;                                                                             \
   };
 KZ_ARRAY_SHAPES(KZ_DECLARE_ARRAY_SHAPE)

@@ -52,7 +52,7 @@ void BindFilled(KZ_Virtual<KZ_ARRAY_I<E>>& slot, KZ_Set& set) {
   if (!array) return;
   array->SetDim(set);
   KZ_Set* sets[] = {&set};
-  if (auto* binding = dynamic_cast<ArrayBinding*>(array)) binding->RecordSets(sets, 1);
+  if (ArrayBinding* binding = BindingOf(*array)) binding->RecordSets(sets, 1);
 }
 
 // The one configuration model, element 1 of IRXNCFGMODEL, addressed by the

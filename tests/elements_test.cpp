@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/array_members.h"
@@ -172,6 +173,46 @@ TEST_F(Elements, OfManyNamesFollowTheSetAsItChanges) {
   EXPECT_EQ(Element(follower, "C1"), nullptr);
   EXPECT_NE(Element(follower, "D3"), nullptr);
   EXPECT_NE(Element(follower, "C40"), nullptr);
+}
+
+// A set of many names that the library's statements give again within one
+// of its operations, after a question has indexed it: the first question
+// after the change is answered from the new value, whatever it asks (a name
+// the change adds, one it takes away, one it keeps at another place), on
+// every host, whether the statements assign the set or give it as an
+// internal index set.
+TEST_F(Elements, OfManyNamesAnswerTheFirstQuestionAfterTheLibraryGivesTheSetAgain) {
+  std::string before;  // C1 to C40
+  for (int k = 1; k <= 40; ++k) before += "C" + std::to_string(k) + "\"";
+  const std::string after = before.substr(before.find('"') + 1) + "D1\"";  // C2 to C40, D1
+  using Give = std::function<void(Assigner&, KZ_STRINGSET&, const std::string&)>;
+  const std::pair<const char*, Give> routes[] = {
+      {"assigned",
+       [](Assigner& a, KZ_STRINGSET& set, const std::string& v) { a.Set(1, set, KZ_StrSetValue(v.c_str())); }},
+      {"index set",
+       [](Assigner& a, KZ_STRINGSET& set, const std::string& v) { a.IndexSet(1, set, KZ_StrSetValue(v.c_str())); }},
+  };
+  const struct {
+    const char* asked;
+    bool there;
+  } cases[] = {{"D1", true}, {"d1", true}, {"C1", false}, {"C40", true}, {"C41", false}};
+  for (const auto& [route, give] : routes)
+    for (const bool anyIndex : {false, true})
+      for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(route) + ", " + c.asked + (anyIndex ? ", find-any-index" : ""));
+        const host::ScopedHostOptions options({.findAnyIndex = anyIndex});
+        SetsMayChange();  // each case in an operation of its own
+        KZ_STRINGSET given;
+        given.AddProperty(&owner, "GIVEN", nullptr, KZ_DirNone, false);
+        Assigner a(owner, 0, 0);
+        give(a, given, before);
+        KZ_ARRAY_S<Parameter> array;
+        array.SetDim(given);
+        ASSERT_NE(Element(array, "C2"), nullptr);
+        ASSERT_EQ(Element(array, "D1"), nullptr);
+        give(a, given, after);
+        EXPECT_EQ(Element(array, c.asked) != nullptr, c.there);
+      }
 }
 
 }  // namespace

@@ -14,8 +14,6 @@
 //   ElementIn(base, index...) the same of an array reached as its host base
 //                             (a linked array, a replaceable member's array)
 #pragma once
-#include <type_traits>
-
 #include "frame/arrays.h"
 #include "types/set_membership.h"
 
@@ -28,14 +26,18 @@ bool BindingHolds(const ArrayBinding& binding, Index... index) {
 }
 
 template <template <class, class> class Array, class T, class T2, class... Index>
-requires std::is_base_of_v<ArrayBinding, Array<T, T2>>
+requires requires(const Array<T, T2>& array) { array.Binding(); }
 T* Element(Array<T, T2>& array, Index... index) {
-  return BindingHolds(array, index...) ? static_cast<T*>(array.Find(index...)) : nullptr;
+  return BindingHolds(array.Binding(), index...) ? static_cast<T*>(array.Find(index...)) : nullptr;
 }
 
 template <class Base, class... Index>
 KZ_Type* ElementIn(const Base& array, Index... index) {
-  if (const auto* binding = dynamic_cast<const ArrayBinding*>(&array))
-    if (!BindingHolds(*binding, index...)) return nullptr;
+  const ArrayBinding* binding;
+  if constexpr (requires { array.Binding(); })
+    binding = &array.Binding();
+  else
+    binding = BindingOf(array);
+  if (binding && !BindingHolds(*binding, index...)) return nullptr;
   return array.Find(index...);
 }
