@@ -151,11 +151,16 @@ class SetIndexes {
   unsigned long long round_ = 1;
 };
 
-constinit SetIndexes indexes;
+// Built at the first question, not as the library is loaded, which runs
+// nothing of the library's own.
+SetIndexes& Indexes() {
+  static SetIndexes indexes;
+  return indexes;
+}
 
 }  // namespace
 
-bool SetHolds(const KZ_Set& set, const char* name) { return name && indexes.Holds(set, name); }
+bool SetHolds(const KZ_Set& set, const char* name) { return name && Indexes().Holds(set, name); }
 bool SetHolds(const KZ_Set& set, int number) { return set.v() >= number; }
-void SetChanged(const KZ_Set& set) { indexes.Changed(set); }
-void SetsMayChange() { indexes.MayChange(); }
+void SetChanged(const KZ_Set& set) { Indexes().Changed(set); }
+void SetsMayChange() { Indexes().MayChange(); }
