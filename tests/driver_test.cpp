@@ -3470,13 +3470,20 @@ TEST(Driver, MemoryThatRunsOutWhileManyValuesAreSetIsToldOnce) {
 // before; a flash binds its salt-phase arrays over none of its chemistry's
 // salt reactions so refused, as the chemistry builds on none. A stream's
 // substreams are derived, and take 10,000 elements no more than two: those
-// are refused as derived.
+// are refused as derived. A set of 100 elements is taken as one of 10,000.
+//
+// The other hosts and instance-first (Drive) run the sets of 100 elements,
+// and those of 10,001, each over a chemistry of 100 salt reactions where
+// it has one: their Find and their order meet there every path they meet
+// at 10,000 (a set of 16 names or more is indexed for its look-ups,
+// types/set_membership.cpp), and the refusal, which no smaller set reaches.
+// The sets of 10,000 run on the stand-in's own alone.
 TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) {
   const char* const kPolymer = "POLYMERSTREAM --set ComponentList=A,B";
   const char* const kSolids =
       "--list NC1=COAL MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MIXNC --set SOLIDSPRESENT=Yes";
   struct Case {
-    std::string arguments;  // the set-up, without --lib and the set
+    std::string arguments;  // the set-up, without --lib, the set and a chemistry before it
     const char* set;        // the set's path
     Elements elements;
     // An element over the set's last element ("#"): given a value, or,
@@ -3487,15 +3494,18 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
     // substreams): 10,000 elements are refused too, in these words, and its
     // element over the last is not made.
     const char* derived = nullptr;
+    // The set-up begins with a chemistry C of salt reactions (saltReactions).
+    bool overSaltReactions = false;
   };
   const Elements reactions{"R"}, names{"A"}, fromZero{"", 0}, fromOne{"", 1};
   const TempFolder folder("vlnexp_range_limit");
-  // A chemistry of 10,000 salt reactions, each of a species Z that the
+  // A chemistry of `count` salt reactions, each of a species Z that the
   // flash's list does not hold: the flash makes none of them its own.
-  const std::string saltReactions = "--structure C=CHEMISTRY --set C.ComponentList=Z --set C.NRXN=@" +
-                                    fromOne.File(folder, 10000) +
-                                    " $(seq -f ' --set C.RXN_TYPE(%g)=Salt' 1 10000)"
-                                    " $(seq -f ' --set C.REAC(%g)=Z' 1 10000) ";
+  const auto saltReactions = [&](int count) {
+    const std::string last = std::to_string(count);
+    return "--structure C=CHEMISTRY --set C.ComponentList=Z --set C.NRXN=@" + fromOne.File(folder, count) +
+           " $(seq -f ' --set C.RXN_TYPE(%g)=Salt' 1 " + last + ") $(seq -f ' --set C.REAC(%g)=Z' 1 " + last + ") ";
+  };
   const Case cases[] = {
       {"ZOVRXNBASECFG", "RXNSET", reactions, "RXNCONCTYPE(#)=1", true},
       {"ZOVRXNCFG", "RXNACTDEF", names, "RXNACT(#)=2", true},
@@ -3509,7 +3519,7 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
       // The chemistry's salt reactions, which the flash's arrays follow; of
       // a value refused the chemistry builds on none, and the flash binds
       // them over none.
-      {saltReactions + "PROPS_EFLASH --set CHEMISTRYNAME=C", "C.NSRXN", fromOne, "XSALT(#)=0.5", false},
+      {"PROPS_EFLASH --set CHEMISTRYNAME=C", "C.NSRXN", fromOne, "XSALT(#)=0.5", false, nullptr, true},
       // The points of a distribution, which a stream without one holds none of.
       {std::string(kPolymer) + " --set POLYMER_IN_STREAM=Yes --set ComponentList.POLY-ATT=ZMOM,SFLOW --set DISTRIBUTION=On",
        "RSET", fromZero, "N(#)=5", true},
@@ -3523,47 +3533,61 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
       {"MATERIALSTREAM --set ComponentList=A,B", "IN_F.NCSOLID", fromOne, "IN_F.FM_NC(#)=1", true},
       {kSolids, "OUT_P.CISOLID", fromOne, "OUT_P.F_CI(#)=1", true},
   };
+  constexpr int kOnEveryHost = 100;
   const std::string stop = "which arrays follow: the instance ";
   for (const Case& c : cases) {
     const bool valueGiven = std::strchr(c.element, '=') != nullptr;
-    // The run with the first `count` elements, and the element over the last.
-    const auto run = [&](int count) {
+    // The run with the first `count` elements, after a chemistry of
+    // `saltCount` salt reactions where the case has one, and the element over
+    // the last.
+    const auto run = [&](int count, int saltCount) {
       std::string element = c.element;
       element.replace(element.find('#'), 1, c.elements[count - 1]);
-      std::string arguments = c.arguments + " --set " + c.set + "=@" + c.elements.File(folder, count);
+      std::string arguments = (c.overSaltReactions ? saltReactions(saltCount) : "") + c.arguments + " --set " + c.set +
+                              "=@" + c.elements.File(folder, count);
       if (valueGiven) arguments += " --set '" + element + "'";
       return std::make_pair(arguments, element.substr(0, element.find('=')));
     };
-    const auto [takenArguments, last] = run(10000);
-    const DriverRun taken = Drive(takenArguments);
-    if (c.derived) {
-      EXPECT_EQ(taken.exitCode, kRefused) << c.set << ", 10000 elements\n" << taken.output.substr(0, 2000);
-      EXPECT_NE(taken.output.find(c.derived), std::string::npos) << c.set << "\n" << taken.output.substr(0, 2000);
-      EXPECT_NE(taken.output.find("no element \"" + last + "\" to set"), std::string::npos)
-          << c.set << "\n" << taken.output.substr(0, 2000);
-    } else {
-      EXPECT_EQ(taken.exitCode, 0) << c.set << ", 10000 elements\n" << taken.output.substr(0, 2000);
+    for (const int count : {10000, kOnEveryHost}) {
+      const auto [arguments, last] = run(count, count);
+      const DriverRun taken = count == kOnEveryHost ? Drive(arguments) : DriveOnTheStandInAlone(arguments);
+      const std::string size = std::string(c.set) + ", " + std::to_string(count) + " elements";
+      if (c.derived) {
+        EXPECT_EQ(taken.exitCode, kRefused) << size << "\n" << taken.output.substr(0, 2000);
+        EXPECT_NE(taken.output.find(c.derived), std::string::npos) << size << "\n" << taken.output.substr(0, 2000);
+        EXPECT_NE(taken.output.find("no element \"" + last + "\" to set"), std::string::npos)
+            << size << "\n" << taken.output.substr(0, 2000);
+      } else {
+        EXPECT_EQ(taken.exitCode, 0) << size << "\n" << taken.output.substr(0, 2000);
+      }
+      if (!valueGiven) {
+        EXPECT_NE(taken.transcript.find("  " + last + "  "), std::string::npos) << size << ": " << last;
+      }
     }
-    if (!valueGiven) {
-      EXPECT_NE(taken.transcript.find("  " + last + "  "), std::string::npos) << c.set << ": " << last;
-    }
-    const auto [arguments, beyond] = run(10001);
-    const DriverRun refused = Drive(arguments);
+    // The refusal, over a chemistry of 10,000 salt reactions and, on every
+    // host, of kOnEveryHost, where the case has one.
+    const auto [arguments, beyond] = run(10001, 10000);
+    const std::string onEveryHost = run(10001, kOnEveryHost).first;
+    const DriverRun refused = arguments == onEveryHost ? Drive(arguments) : DriveOnTheStandInAlone(arguments);
     ExpectTheSameBuildWithoutServices(arguments, refused);
-    EXPECT_EQ(refused.exitCode, kRefused) << arguments << "\n" << refused.output;
+    std::vector<std::pair<std::string, DriverRun>> refusals = {{arguments, refused}};
+    if (onEveryHost != arguments) refusals.emplace_back(onEveryHost, Drive(onEveryHost));
     const std::string name = std::strrchr(c.set, '.') ? std::strrchr(c.set, '.') + 1 : c.set;
     const std::string words = name + " holds 10001 elements, above the limit of 10000 elements for any range\n";
-    const size_t first = refused.output.find(words);
-    EXPECT_NE(first, std::string::npos) << c.set << "\n" << refused.output;
-    EXPECT_EQ(refused.output.find(words, first + 1), std::string::npos) << c.set << ": told once";
-    if (valueGiven) {
-      EXPECT_NE(refused.output.find("no element \"" + beyond + "\" to set"), std::string::npos)
-          << c.set << "\n" << refused.output;
-    }
     const std::string element = c.elements[10000];
-    for (const std::string& index : {"(" + element + ")", "(" + element + ", ", ", " + element + ")"})
-      EXPECT_EQ(refused.transcript.find(index), std::string::npos) << c.set << ": " << index;
-    EXPECT_EQ(refused.output.find(stop) != std::string::npos, c.stops) << c.set << "\n" << refused.output;
+    for (const auto& [given, outcome] : refusals) {
+      EXPECT_EQ(outcome.exitCode, kRefused) << given << "\n" << outcome.output;
+      const size_t first = outcome.output.find(words);
+      EXPECT_NE(first, std::string::npos) << given << "\n" << outcome.output;
+      EXPECT_EQ(outcome.output.find(words, first + 1), std::string::npos) << given << ": told once";
+      if (valueGiven) {
+        EXPECT_NE(outcome.output.find("no element \"" + beyond + "\" to set"), std::string::npos)
+            << given << "\n" << outcome.output;
+      }
+      for (const std::string& index : {"(" + element + ")", "(" + element + ", ", ", " + element + ")"})
+        EXPECT_EQ(outcome.transcript.find(index), std::string::npos) << given << ": " << index;
+      EXPECT_EQ(outcome.output.find(stop) != std::string::npos, c.stops) << given << "\n" << outcome.output;
+    }
   }
 }
 

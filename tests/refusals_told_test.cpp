@@ -5,8 +5,11 @@
 // made in the second pass and named in the next round) is refused no more
 // when the holder names it. The host prints a message once a set-up, so only
 // what the library gives the host's message service shows one told again.
+// Two different faults about one instance are each told.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +17,9 @@
 #include "kz_diagnostic.h"
 #include "kz_flowsheet.h"
 #include "kz_journal.h"
+#include "support/driver_runs.h"
 #include "support/host_session.h"
+#include "support/two_reactions.h"
 
 namespace {
 
@@ -123,6 +128,41 @@ TEST(RefusalsTold, EquationsSetUpAgainTellNoFaultTwice) {
     ::testing::internal::GetCapturedStderr();
   }
   Journal::Clear();
+}
+
+// Two different faults about the same instance, of one kind, are each told
+// once, as the driver runs them: two counts of a configuration above the
+// limit of 10,000 elements for any range, each refused by its row as the
+// assignments run; and, in the set-up of the equations, the two sums a
+// reaction model standing alone skips, its configuration model holding none
+// of what they read: the generation rate of each component in each phase
+// (A and B in the vapour), and the heat-of-reaction correction of each
+// phase, each over the configuration's reactions, R1 the first.
+TEST(RefusalsTold, TwoFaultsAboutOneInstanceAreEachToldOnce) {
+  const struct {
+    std::string run;
+    int exitCode;
+    std::multiset<std::string> told;  // the message lines, in any order
+  } cases[] = {
+      {"ZOVRXNBASECFG --set NCLS=10001 --set NCONCTYPE=10001",
+       kRefused,
+       {"vlnexp: Structure ZOVRXNBASECFG: NCLS is 10001, above the limit of 10000 elements for any range",
+        "vlnexp: Structure ZOVRXNBASECFG: NCONCTYPE is 10001, above the limit of 10000 elements for any range"}},
+      {TwoReactionsConfiguration("PowerLaw") + "ZOVRXNMODEL --set ComponentList=A,B --set IRXNCFG=E1",
+       0,
+       {"vlnexp: Model ZOVRXNMODEL: 2 generation rates skipped, the first: CSTOICH(Vapor,A).ACTIVERXN names R1, "
+        "which has no rate, activity or coefficient",
+        "vlnexp: Model ZOVRXNMODEL: 1 heat-of-reaction corrections skipped, the first: the configuration model "
+        "has no DHRXNCORRPHASE(Vapor,R1)"}},
+  };
+  for (const auto& c : cases) {
+    const DriverRun run = Drive(c.run);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.run << "\n" << run.output;
+    std::multiset<std::string> told;
+    std::istringstream messages(run.output.substr(0, run.output.size() - run.transcript.size()));
+    for (std::string line; std::getline(messages, line);) told.insert(line);
+    EXPECT_EQ(told, c.told) << c.run;
+  }
 }
 
 }  // namespace

@@ -185,6 +185,8 @@ DriverRun Drive(const std::string& arguments, const std::string& environment) {
   return run;
 }
 
+DriverRun DriveOnTheStandInAlone(const std::string& arguments) { return DriveOnce(arguments, ""); }
+
 DriverRun ExpectTheSameBuildWithoutServices(const std::string& arguments, const DriverRun& offered) {
   const std::string hiding =
       std::string("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 LD_PRELOAD=") +

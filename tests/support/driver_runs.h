@@ -41,6 +41,11 @@ struct DriverRun {
 // (ExpectTheSameOutcomeOnAnyHost, ExpectTheOutcomeWithTheInstanceFirst).
 DriverRun Drive(const std::string& arguments, const std::string& environment = "");
 
+// The same run on the stand-in's own alone, compared on no other host: for
+// the largest inputs, where a smaller input of the same paths is compared
+// (Drive) at a fraction of the cost.
+DriverRun DriveOnTheStandInAlone(const std::string& arguments);
+
 // The same set-up with the host's services to the library hidden, as in a
 // host that offers none (a module preloaded into the driver that defines
 // their names as null; the sanitizers' runtime is let come after it): it
