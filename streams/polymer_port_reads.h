@@ -119,7 +119,10 @@ class PortSetCheck : public ReadsCurrentUndecided {
     const KZ_SetValue* value;
   };
   PortSetCheck() = default;
-  PortSetCheck(const View* views, int count) : views_(views), viewCount_(count) {}
+  // `findsElements` false: a walk for what the rows give alone, which looks
+  // for no element in its sets (and so notes what they read only in part).
+  PortSetCheck(const View* views, int count, bool findsElements = true)
+      : views_(views), viewCount_(count), findsElements_(findsElements) {}
 
   // The names or numbers `set` lacks of those the rows read, in the order
   // first read (numbers ascending); empty where it lacks none.
@@ -173,7 +176,7 @@ class PortSetCheck : public ReadsCurrentUndecided {
 
   template <class Array, class... Index>
   auto& Read(Array& array, PortIndex<Index>... at) {
-    (Look(at.set, at.value), ...);
+    if (findsElements_) (Look(at.set, at.value), ...);
     using Element = std::remove_reference_t<decltype(array(at.value...))>;
     if constexpr (std::is_same_v<Element, KZ_POS_LARGE>)
       return weight_;
@@ -226,15 +229,15 @@ class PortSetCheck : public ReadsCurrentUndecided {
   }
   template <class Body>
   void AggI(EOp, const YWValue& set, Body body) {
-    Loop<KZ_IntegerSetIter>(set, body);
+    if (Gathers()) Loop<KZ_IntegerSetIter>(set, body);
   }
   template <class Body>
   void AggS(EOp, const YWValue& set, Body body) {
-    Loop<KZ_StringSetIter>(set, body);
+    if (Gathers()) Loop<KZ_StringSetIter>(set, body);
   }
   template <class Body>
   void Agg(EOp, Body terms) {
-    terms();
+    if (Gathers()) terms();
   }
   template <class Condition, class Then, class Otherwise>
   void When(int, Condition condition, Then then, Otherwise otherwise) {
@@ -287,6 +290,9 @@ class PortSetCheck : public ReadsCurrentUndecided {
       if (argument > inputs) check.Give(&x, statement);
     }
   };
+  // Whether an aggregate's terms are walked: always where elements are
+  // looked for; in a walk for what the rows give alone, until its row gave.
+  bool Gathers() const { return findsElements_ || !row_.gave; }
   // A term of the row being walked: the first value it states is given by
   // it, the others read.
   void Term(KZ_VarParam& x);
@@ -305,6 +311,7 @@ class PortSetCheck : public ReadsCurrentUndecided {
 
   const View* views_ = nullptr;
   int viewCount_ = 0;
+  bool findsElements_ = true;
   KZ_POLATTRIBUTES attribute_{true};  // what a read gives in place of an element
   KZ_POS_LARGE weight_{true};
   KZ_REALPARAMETER scale_{true};

@@ -48,8 +48,9 @@ struct Text {
 }  // namespace
 
 SelectionWalk::SelectionWalk(KZ_POLYMERSTREAM& s, const KZ_SetValue (&families)[kFamilies], const KZ_SetValue& segments,
-                             const KZ_SetValue& sites, const KZ_SetValue& points, const KZ_SetValue& scales)
-    : check_(views_, kViews) {
+                             const KZ_SetValue& sites, const KZ_SetValue& points, const KZ_SetValue& scales,
+                             bool findsElements)
+    : check_(views_, kViews, findsElements) {
   int count = 0;
   auto view = [&](KZ_Set& set, const KZ_SetValue& value) { views_[count++] = {&set, &value}; };
   for (int k = 0; k < kFamilies; ++k) {
@@ -131,7 +132,7 @@ void TriedSelection::FindNeeds() {
     whole[k] = KZ_StrSetValue(kPolymerFamilies[k].kind.elements);
     every += whole[k];
   }
-  const SelectionWalk all(s_, whole, segments_, sites_, points_, every);
+  const SelectionWalk all(s_, whole, segments_, sites_, points_, every, false);
   Growing<const KZ_VarParam*> roots;
   for (int i = 0; i < ungiven.Size(); ++i) {
     const KZ_VarParam* value = ungiven[i];
@@ -148,7 +149,7 @@ void TriedSelection::FindNeeds() {
     if (k < 0 || ValueContains(name, families_[k])) continue;
     const KZ_SetValue kind = whole[k];
     whole[k] -= OneName(name);
-    const SelectionWalk without(s_, whole, segments_, sites_, points_, every);
+    const SelectionWalk without(s_, whole, segments_, sites_, points_, every, false);
     whole[k] = kind;
     if (without.Check().OutOfMemory()) return void(outOfMemory_ = true);
     bool needed = false;

@@ -69,8 +69,10 @@ inline constexpr int kFamilies = std::size(kPolymerFamilies);
 // family, and its scale under CATATTSEL.
 class SelectionWalk {
  public:
+  // `findsElements` false: a walk for what the rows give alone.
   SelectionWalk(KZ_POLYMERSTREAM& s, const KZ_SetValue (&families)[kFamilies], const KZ_SetValue& segments,
-                const KZ_SetValue& sites, const KZ_SetValue& points, const KZ_SetValue& scales);
+                const KZ_SetValue& sites, const KZ_SetValue& points, const KZ_SetValue& scales,
+                bool findsElements = true);
   SelectionWalk(const SelectionWalk&) = delete;
   SelectionWalk& operator=(const SelectionWalk&) = delete;
   PortSetCheck& Check() { return check_; }
