@@ -247,10 +247,8 @@ class PortSetCheck : public ReadsCurrentUndecided {
   }
   // A procedure call reads none of the ports' attributes, and gives its
   // outputs.
-  template <class D, class Name, class... Args>
-  void Call(DeclTag<D>, int, Name name, int, int, KZ_COMPONENTLISTNAME*, Args&&... args) {
-    int statement = kNothing;
-    if constexpr (std::is_integral_v<Name>) statement = name;
+  template <class D, class... Args>
+  void Call(DeclTag<D>, int, int statement, int, int, KZ_COMPONENTLISTNAME*, Args&&... args) {
     CallOutputs outputs{*this, D::InputArgs(), statement};
     PassArguments(outputs, *this, args...);
   }

@@ -12,6 +12,8 @@
 // it says reads the value reading it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <regex>
 #include <set>
