@@ -160,6 +160,14 @@ TEST(OutcomeOnAnotherHost, UnderInstanceFirstTheStandInsOutcomeOrARefusalNamingA
   const DriverRun own = RunOf(0, "", TranscriptOf(kMemberLines, kSpeedLine, kFirstEquation));
   const std::string refused = "vlnexp: IRXNCFG: configuration \"";
   const std::string notRefused = ", and no refusal that names a structure";
+  // The instance's refusal for a structure not set up before it: nothing is
+  // built under it, by the instance or a part.
+  const std::string notSetUp =
+      "vlnexp: Model ZOVRXNRATECUSTOM: IRXNCFG names the global structure \"E2\", which was not set up before this "
+      "instance: nothing is built over it\n";
+  const std::string partsEquation = " of IRXNMODEL:\n  \"KZ_Eqn4\", block 3: opMinus QRXNCORR opSigma opEnd\n";
+  const std::string builtUnderIt = "Equations: has \"  \"KZ_Eqn4\", block 3: opMinus QRXNCORR opSigma opEnd\", where "
+                                   "an instance refused for a structure not set up builds none";
   struct Case {
     const char* what;
     DriverRun first;
@@ -179,6 +187,14 @@ TEST(OutcomeOnAnotherHost, UnderInstanceFirstTheStandInsOutcomeOrARefusalNamingA
        "exit status 70, where the stand-in's own gives 0" + notRefused},
       {"a failure naming a structure", RunOf(1, refused + "E2\" failed\n", "Incomplete\n"),
        "exit status 1, where the stand-in's own gives 0" + notRefused},
+      {"refused for a structure not set up, nothing built",
+       RunOf(2, notSetUp, TranscriptOf(kMemberLines, "", "") + "Incomplete\n"), ""},
+      {"refused for a structure not set up, a part's Equation built",
+       RunOf(2, notSetUp, TranscriptOf(kMemberLines, "", partsEquation) + "Incomplete\n"), builtUnderIt},
+      {"refused for a structure not set up, the instance's Equation built",
+       RunOf(2, notSetUp, TranscriptOf(kMemberLines, "", kFirstEquation) + "Incomplete\n"),
+       "Equations: has " + QuotedLine(kFirstEquation) +
+           ", where an instance refused for a structure not set up builds none"},
       {"other Equations, the exit status the same",
        RunOf(0, "", TranscriptOf(kMemberLines, kSpeedLine, kSecondEquation)),
        "Equations: lacks " + QuotedLine(kFirstEquation) + notRefused},
@@ -240,7 +256,8 @@ TEST(OutcomeOnAnotherHost, EachOtherHostIsRunAndEachDifferenceFails) {
     EXPECT_EQ(HostsFailing([&] { ExpectTheSameOutcomeOnAnyHost(arguments, c.own); }, c.difference), everyHost);
   }
   EXPECT_EQ(HostsFailing([&] { ExpectTheOutcomeWithTheInstanceFirst(arguments, cases[1].own); }, "message (none)"),
-            std::set<std::string>{"instance-first"});
+            (std::set<std::string>{"instance-first", "instance-first,find-any-index", "instance-first,trees-first",
+                                   "instance-first,trees-first,find-any-index"}));
   // The instance alone: only find-any-index sets it up otherwise.
   const std::string alone = "WORKSTREAM --set SPEED=3000";
   const DriverRun told = RunOf(0, "vlnexp: a note\n", Drive(alone).transcript);

@@ -174,6 +174,16 @@ struct OtherHost {
 };
 constexpr OtherHost kOtherHosts[] = {
     {"trees-first", true}, {"find-any-index", false}, {"trees-first,find-any-index", true}};
+
+// The hosts that set the instance's tree up before the global structures:
+// instance-first alone and with each union of the other options.
+constexpr const char* kInstanceFirstHosts[] = {"instance-first", "instance-first,find-any-index",
+                                               "instance-first,trees-first",
+                                               "instance-first,trees-first,find-any-index"};
+
+// The words of the refusal of an instance that names a structure not set
+// up before it.
+constexpr const char* kStructureNotSetUp = "which was not set up before this instance: nothing is built over it";
 }  // namespace
 
 DriverRun Drive(const std::string& arguments, const std::string& environment) {
@@ -222,10 +232,13 @@ void ExpectTheSameOutcomeOnAnyHost(const std::string& arguments, const DriverRun
 }
 
 std::string InstanceFirstFault(const std::string& arguments, const DriverRun& own, const DriverRun& first) {
+  const std::string messages = Messages(first);
+  if (const std::multiset<std::string> built = TranscriptSection(first.transcript, "Equations:");
+      messages.find(kStructureNotSetUp) != std::string::npos && !built.empty())
+    return "Equations: has \"" + *built.begin() + "\", where an instance refused for a structure not set up builds none";
   const std::string difference = OutcomeDifference(own, first, false);
   if (difference.empty()) return "";
   const std::vector<std::string> structures = StructuresDefined(arguments);
-  const std::string messages = Messages(first);
   if (first.exitCode == kRefused && std::any_of(structures.begin(), structures.end(),
                                                 [&](const std::string& name) { return NamesAlone(messages, name); }))
     return "";
@@ -236,9 +249,11 @@ void ExpectTheOutcomeWithTheInstanceFirst(const std::string& arguments, const Dr
   // Without a structure the instance is the only tree, set up as it is
   // without the option.
   if (StructuresDefined(arguments).empty() || !FirstComparison("instance-first", arguments, run)) return;
-  const DriverRun first = DriveOn("instance-first", arguments);
-  if (std::string fault = InstanceFirstFault(arguments, run, first); !fault.empty())
-    ADD_FAILURE() << arguments << ", under VLNEXP_STANDIN_HOST=instance-first: " << fault << "\n" << Messages(first);
+  for (const char* words : kInstanceFirstHosts) {
+    const DriverRun first = DriveOn(words, arguments);
+    if (std::string fault = InstanceFirstFault(arguments, run, first); !fault.empty())
+      ADD_FAILURE() << arguments << ", under VLNEXP_STANDIN_HOST=" << words << ": " << fault << "\n" << Messages(first);
+  }
 }
 
 std::multiset<std::string> TranscriptSection(const std::string& transcript, const std::string& heading) {

@@ -80,11 +80,14 @@ void ExpectTheSameOutcomeOnAnyHost(const std::string& arguments, const DriverRun
 // (--structure NAME=TYPE), the name standing alone, not within another or
 // as the start of a path ("E1.ACTIVEACT"); else the difference, as the
 // host's failure (exit status 70) at an element that does not exist is one.
+// A run that refuses an instance for a structure not set up before it has
+// no Equations line, of the instance or of any part: the first is a fault.
 std::string InstanceFirstFault(const std::string& arguments, const DriverRun& own, const DriverRun& first);
 
-// The same set-up under instance-first: a failure where its run fails the
-// check (InstanceFirstFault). An input that defines no structure is the
-// only tree there, and is not run again.
+// The same set-up under instance-first, alone and with each union of the
+// other options: a failure where a run fails the check (InstanceFirstFault).
+// An input that defines no structure is the only tree there, and is not
+// run again.
 void ExpectTheOutcomeWithTheInstanceFirst(const std::string& arguments, const DriverRun& run);
 
 // The lines of a transcript's section ("Members:", "Assignments:",
