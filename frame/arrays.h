@@ -19,6 +19,8 @@
 #include "kz_array.h"
 #include "pellicon.h"
 
+class KZ_VirtualBase;
+
 // What the element operator hands back for what Find gave: the element, or,
 // where Find gave none, nothing that a reference could stand for: the
 // process stops, naming the array.
@@ -94,12 +96,40 @@ class ArrayBinding {
 // An array of the library's reached as its host base (a linked array, a
 // replaceable member's array) is told by its type: as each array is made,
 // it records where the arrays of its type keep their binding. BindingOf
-// gives that binding, and null for an array of the host's own, of a type
-// none recorded. The arrays keep the host's base as their only base, whose
-// line the host's casts walk fastest.
+// gives that binding, or that of an array of the host's own which a slot's
+// owner bound (KeptBinding), and null for any other array of the host's
+// own. The arrays keep the host's base as their only base, whose line the
+// host's casts walk fastest.
 TAVRELO_API void RecordBindingPlace(const KZ_Matrix& array, const ArrayBinding& binding);
 TAVRELO_API ArrayBinding* BindingOf(KZ_Matrix& array);
 inline const ArrayBinding* BindingOf(const KZ_Matrix& array) { return BindingOf(const_cast<KZ_Matrix&>(array)); }
+
+// The binding of the array that fills a replaceable member over an array (a
+// slot), which the slot's owner binds and keeps, one per array slot. The
+// host may fill a slot with an array of a class of its own, which records no
+// binding place: while the slot holds the array the owner bound, BindingOf
+// gives this binding, so that a part reaching the array through an external
+// reference finds the elements of its sets alone, as in an array of the
+// library's.
+class KeptBinding {
+ public:
+  KeptBinding() = default;
+  KeptBinding(const KeptBinding&) {}  // a copy keeps no array's binding
+  KeptBinding& operator=(const KeptBinding&) { return *this; }
+  ~KeptBinding() { Forget(); }
+  // The binding of `array`, which fills `slot`, given by BindingOf from now on.
+  TAVRELO_API ArrayBinding& Keep(const KZ_VirtualBase& slot, const KZ_Matrix& array);
+  // The binding kept for `array` where it still fills its slot; else null.
+  TAVRELO_API static ArrayBinding* Of(const KZ_Matrix& array);
+
+ private:
+  TAVRELO_API void Forget();
+  ArrayBinding binding_;
+  const KZ_VirtualBase* slot_ = nullptr;
+  const KZ_Matrix* array_ = nullptr;
+  KeptBinding* previous_ = nullptr;  // in the list of those kept
+  KeptBinding* next_ = nullptr;
+};
 
 // KZ_ARRAY_SHAPES(X) applies X(SHAPE, PARAMETERS, ARGUMENTS) to every shape.
 #define KZ_ARRAY_SHAPES(X)                                 \

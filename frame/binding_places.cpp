@@ -4,6 +4,7 @@
 
 #include "frame/arrays.h"
 #include "frame/host_services.h"
+#include "kz_refs.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ constinit std::size_t recorded = 0;
 // The type asked or recorded last, and its place; -1 where it recorded none.
 constinit const std::type_info* lastType = nullptr;
 constinit std::ptrdiff_t lastPlace = -1;
+// The bindings the slots' owners keep, the last kept first.
+constinit KeptBinding* firstKept = nullptr;
 
 Place& SlotOf(const std::type_info* type) {
   const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type));
@@ -52,5 +55,29 @@ ArrayBinding* BindingOf(KZ_Matrix& array) {
     lastType = type;
     lastPlace = slot.type ? slot.place : -1;
   }
-  return lastPlace < 0 ? nullptr : reinterpret_cast<ArrayBinding*>(reinterpret_cast<char*>(&array) + lastPlace);
+  return lastPlace < 0 ? KeptBinding::Of(array)
+                       : reinterpret_cast<ArrayBinding*>(reinterpret_cast<char*>(&array) + lastPlace);
+}
+
+ArrayBinding& KeptBinding::Keep(const KZ_VirtualBase& slot, const KZ_Matrix& array) {
+  if (!slot_) {
+    next_ = firstKept;
+    if (next_) next_->previous_ = this;
+    firstKept = this;
+  }
+  slot_ = &slot;
+  array_ = &array;
+  return binding_;
+}
+
+ArrayBinding* KeptBinding::Of(const KZ_Matrix& array) {
+  for (KeptBinding* kept = firstKept; kept; kept = kept->next_)
+    if (kept->array_ == &array && kept->slot_->VirtualLink() == &array) return &kept->binding_;
+  return nullptr;
+}
+
+void KeptBinding::Forget() {
+  if (!slot_) return;
+  (previous_ ? previous_->next_ : firstKept) = next_;
+  if (next_) next_->previous_ = previous_;
 }

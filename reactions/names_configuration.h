@@ -1,8 +1,10 @@
 // A framework model's SetDims binds the arrays it indexes through its
-// configuration reference only once the reference names a configuration.
-// The first SetDims runs before any assignment, and a reference that its
-// holder's assignments name has nothing to bind to before; the host's next
-// round binds them.
+// configuration reference only once the reference names a configuration
+// that is set up. The first SetDims runs before any assignment, and a
+// reference that its holder's assignments name has nothing to bind to
+// before; the host's next round binds them. A host may set the model up
+// before the configuration it names: nothing is bound over that, so that no
+// part is made over its sets, and the model refuses its equations.
 //
 //   if (NamesConfiguration(IRXNCFG)) Bind(*this, HREAC, (*IRXNCFG).RXNSET);
 //   NameConfiguration(a, 8, IRXNCFG, sub.IRXNCFG);  // a holder names its sub-model's
@@ -10,8 +12,12 @@
 #include "frame/global_structure.h"
 #include "kz_refs.h"
 #include "types/assigner.h"
+#include "types/member_list.h"
 
-inline bool NamesConfiguration(const KZ_GlobalStructureRefBase& reference) { return *reference.v() != '\0'; }
+template <class S>
+bool NamesConfiguration(KZ_GLOBALSTRUCTUREREFNAME<S>& reference) {
+  return *reference.v() != '\0' && !NamesStructureNotSetUp(reference);
+}
 
 // The name of the configuration `reference` names; "" for none.
 template <class S>

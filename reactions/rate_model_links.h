@@ -45,14 +45,17 @@ E* ElementAt(KZ_Virtual<KZ_ARRAY_I<E>>& slot, int i) {
   auto* array = dynamic_cast<KZ_BASE_I*>(slot.VirtualLink());
   return array ? dynamic_cast<E*>(ElementIn(*array, i)) : nullptr;
 }
-// Binds the array that fills a replaceable member to its index set.
+// Binds the array that fills a replaceable member to its index set, and
+// records the binding: the array's own, or, for an array of a class of the
+// host's, the one `kept` holds for the slot.
 template <class E>
-void BindFilled(KZ_Virtual<KZ_ARRAY_I<E>>& slot, KZ_Set& set) {
+void BindFilled(KZ_Virtual<KZ_ARRAY_I<E>>& slot, KZ_Set& set, KeptBinding& kept) {
   auto* array = dynamic_cast<KZ_BASE_I*>(slot.VirtualLink());
   if (!array) return;
   array->SetDim(set);
   KZ_Set* sets[] = {&set};
-  if (ArrayBinding* binding = BindingOf(*array)) binding->RecordSets(sets, 1);
+  ArrayBinding* binding = BindingOf(*array);
+  (binding ? *binding : kept.Keep(slot, *array)).RecordSets(sets, 1);
 }
 
 // The one configuration model, element 1 of IRXNCFGMODEL, addressed by the

@@ -44,4 +44,9 @@ class TAVRELO_API KZ_ZOVPLUGRXNRATECUSTOM : public KZ_GENERICMODEL {
   void EquationSection(Walk& w);
 
   static constexpr bool kCatalyst = false;
+
+ private:
+  // The bindings of the arrays that fill its array slots (BindFilled).
+  KeptBinding m_IRXNCFGMODELBinding;
+  KeptBinding m_IRXNMODELBinding;
 };

@@ -5,7 +5,7 @@
 
 const char* KZ_ZOVRXNCONTAINER::KZ_ContainerId() { return "Model ZOVRXNCONTAINER\tV7.2"; }
 
-void KZ_ZOVRXNCONTAINER::RecordDims() { BindFilled(IRXNCFGMODEL, KZ_IRXNCFGMODEL_SET1); }
+void KZ_ZOVRXNCONTAINER::RecordDims() { BindFilled(IRXNCFGMODEL, KZ_IRXNCFGMODEL_SET1, m_IRXNCFGMODELBinding); }
 
 // A count of 0 gives no configuration model; the count's row bounds it.
 void KZ_ZOVRXNCONTAINER::IndexSets(Assigner& a) {

@@ -17,4 +17,8 @@ class TAVRELO_API KZ_ZOVRXNCONTAINER : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_ZOVRXNCONTAINER, KZ_GENERICMODEL)
   void RecordDims();
   void IndexSets(Assigner& a);
+
+ private:
+  // The bindings of the arrays that fill its array slots (BindFilled).
+  KeptBinding m_IRXNCFGMODELBinding;
 };

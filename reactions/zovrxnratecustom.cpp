@@ -6,7 +6,7 @@
 const char* KZ_ZOVRXNRATECUSTOM::KZ_ContainerId() { return "Model ZOVRXNRATECUSTOM\tV7.2"; }
 
 void KZ_ZOVRXNRATECUSTOM::RecordDims() {
-  BindFilled(IRXNCFGMODEL, KZ_IRXNCFGMODEL_SET1);
+  BindFilled(IRXNCFGMODEL, KZ_IRXNCFGMODEL_SET1, m_IRXNCFGMODELBinding);
   if (NamesConfiguration(IRXNCFG)) Bind(*this, DHRXNREF, (*IRXNCFG).RXNSET);
   CheckReactionModelName(*this);
 }

@@ -34,4 +34,8 @@ class TAVRELO_API KZ_ZOVRXNRATECUSTOM : public KZ_GENERICMODEL {
   void Statements(Assigner& a);
   template <class Walk>
   void EquationSection(Walk& w);
+
+ private:
+  // The bindings of the arrays that fill its array slots (BindFilled).
+  KeptBinding m_IRXNCFGMODELBinding;
 };

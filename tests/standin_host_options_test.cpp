@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/driver_runs.h"
+#include "support/two_reactions.h"
 
 namespace {
 
@@ -27,6 +28,48 @@ TEST(Driver, TheStandInsOptionsComeFromTheEnvironmentAnUnknownWordToldAndIgnored
         (std::string(words).find("bogus") != std::string::npos ? "bogus" : "Trees-First") +
         "\" is no option of the stand-in host (trees-first, find-any-index, instance-first): ignored\n";
     EXPECT_EQ(run.output, told + run.transcript);
+  }
+}
+
+// The stand-in counts the look-ups whose answers find-any-index changes, a
+// Find of an index outside an array's sets, in the file
+// VLNEXP_STANDIN_LOOKUPS names as the driver exits. A run that counts none
+// ends byte for byte the same under find-any-index, which the comparison on
+// the other hosts relies on (Drive); one that counts some may end
+// otherwise: the polymer stream's scale table looks up every attribute's
+// name, and under the option has an element for those outside its own. A
+// rate model set up before its configuration, refused, reads no element of
+// its holder's arrays outside their sets.
+TEST(Driver, TheStandInCountsTheLookUpsWhoseAnswersFindAnyIndexChanges) {
+  const struct {
+    const char* words;  // the other options
+    std::string arguments;
+    bool counted;
+  } cases[] = {
+      {"", "WORKSTREAM --set SPEED=3000", false},
+      {"instance-first",
+       TwoReactionsConfiguration("PowerLaw") +
+           "ZOVRXNRATECUSTOM --fill IRXNMODEL=ZOVRXNMODEL --fill IRXNCFGMODEL=ZOVRXNCFGMODEL "
+           "--set ComponentList=A,B --set IRXNCFG=E1",
+       false},
+      {"",
+       "POLYMERSTREAM --set ComponentList=A,P,S1 --set ComponentList.Polymer=P --set ComponentList.Segments=S1 "
+       "--set POLYMER_IN_STREAM=Yes",
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.words) + " " + c.arguments);
+    const CountedRun own = DriveCountingLookUps(c.words, c.arguments);
+    const std::string any = *c.words ? std::string(c.words) + ",find-any-index" : "find-any-index";
+    const DriverRun other = DriveCountingLookUps(any, c.arguments).run;
+    ASSERT_GE(own.lookUpsOutsideTheSets, 0) << "no count told";
+    EXPECT_EQ(own.lookUpsOutsideTheSets > 0, c.counted) << own.lookUpsOutsideTheSets;
+    if (c.counted) {
+      EXPECT_NE(other.transcript, own.run.transcript);
+    } else {
+      EXPECT_EQ(other.exitCode, own.run.exitCode);
+      EXPECT_EQ(other.output, own.run.output);
+    }
   }
 }
 
@@ -160,6 +203,15 @@ TEST(OutcomeOnAnotherHost, UnderInstanceFirstTheStandInsOutcomeOrARefusalNamingA
   const DriverRun own = RunOf(0, "", TranscriptOf(kMemberLines, kSpeedLine, kFirstEquation));
   const std::string refused = "vlnexp: IRXNCFG: configuration \"";
   const std::string notRefused = ", and no refusal that names a structure";
+  // The instance's refusal for a structure not set up before it: nothing is
+  // built under it, by the instance or a part.
+  const std::string notSetUp =
+      "vlnexp: Model ZOVRXNRATECUSTOM: IRXNCFG names the global structure \"E2\", which was not set up before this "
+      "instance: nothing is built over it\n";
+  const std::string partsEquation = " of IRXNMODEL:\n  \"KZ_Eqn4\", block 3: opMinus QRXNCORR opSigma opEnd\n";
+  const std::string builtUnderIt =
+      "Equations: has \"  \"KZ_Eqn4\", block 3: opMinus QRXNCORR opSigma opEnd\", where "
+      "an instance refused for a structure not set up builds none";
   struct Case {
     const char* what;
     DriverRun first;
@@ -179,6 +231,14 @@ TEST(OutcomeOnAnotherHost, UnderInstanceFirstTheStandInsOutcomeOrARefusalNamingA
        "exit status 70, where the stand-in's own gives 0" + notRefused},
       {"a failure naming a structure", RunOf(1, refused + "E2\" failed\n", "Incomplete\n"),
        "exit status 1, where the stand-in's own gives 0" + notRefused},
+      {"refused for a structure not set up, nothing built",
+       RunOf(2, notSetUp, TranscriptOf(kMemberLines, "", "") + "Incomplete\n"), ""},
+      {"refused for a structure not set up, a part's Equation built",
+       RunOf(2, notSetUp, TranscriptOf(kMemberLines, "", partsEquation) + "Incomplete\n"), builtUnderIt},
+      {"refused for a structure not set up, the instance's Equation built",
+       RunOf(2, notSetUp, TranscriptOf(kMemberLines, "", kFirstEquation) + "Incomplete\n"),
+       "Equations: has " + QuotedLine(kFirstEquation) +
+           ", where an instance refused for a structure not set up builds none"},
       {"other Equations, the exit status the same",
        RunOf(0, "", TranscriptOf(kMemberLines, kSpeedLine, kSecondEquation)),
        "Equations: lacks " + QuotedLine(kFirstEquation) + notRefused},
@@ -240,7 +300,18 @@ TEST(OutcomeOnAnotherHost, EachOtherHostIsRunAndEachDifferenceFails) {
     EXPECT_EQ(HostsFailing([&] { ExpectTheSameOutcomeOnAnyHost(arguments, c.own); }, c.difference), everyHost);
   }
   EXPECT_EQ(HostsFailing([&] { ExpectTheOutcomeWithTheInstanceFirst(arguments, cases[1].own); }, "message (none)"),
-            std::set<std::string>{"instance-first"});
+            (std::set<std::string>{"instance-first", "instance-first,find-any-index", "instance-first,trees-first",
+                                   "instance-first,trees-first,find-any-index"}));
+  // The stand-in's own run stands for the one under find-any-index only
+  // where it counted no look-up outside the sets; trees-first's, which
+  // counts none here, stands for the one under both.
+  const std::set<std::string> treesFirst = {"trees-first", "trees-first,find-any-index"};
+  for (const auto& [lookUps, failing] : {std::pair{0L, treesFirst}, {1L, everyHost}, {-1L, everyHost}}) {
+    SCOPED_TRACE(lookUps);
+    // A note of its own each, as each is compared once in the process.
+    const CountedRun own{RunOf(0, "vlnexp: note " + std::to_string(lookUps) + "\n", run.transcript), lookUps};
+    EXPECT_EQ(HostsFailing([&] { ExpectTheSameOutcomeOnAnyHost(arguments, own); }, "message (none)"), failing);
+  }
   // The instance alone: only find-any-index sets it up otherwise.
   const std::string alone = "WORKSTREAM --set SPEED=3000";
   const DriverRun told = RunOf(0, "vlnexp: a note\n", Drive(alone).transcript);

@@ -7,8 +7,9 @@
 // element of any index it is asked for, as a holder PARENT's arrays do): an
 // element is looked up only where the sets hold its index, and an array of
 // the library's that it has not bound (its sets not named yet, or held back
-// from a set not taken) holds none. An array of the host's own, which the
-// library did not make, is the host's to answer.
+// from a set not taken) holds none. An array of the host's own that fills a
+// replaceable member answers from the sets the member's owner bound it over
+// (KeptBinding); any other of the host's own is the host's to answer.
 //
 //   Element(array, index...)  the element of an array of the library's, or null
 //   ElementIn(base, index...) the same of an array reached as its host base

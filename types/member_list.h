@@ -320,9 +320,9 @@ struct OwnComponentList {};
 // The set Set of the global structure that the type's reference Reference
 // names, as a dimension, declared by the type and named in KZ_DIM:
 //   static constexpr StructureSet<&KZ_CALCDHRXN::IRXNCFG, &KZ_ZOVRXNCFG::RXNSET> Reactions{};
-// An array over it is bound once the reference names a structure: a holder's
-// assignments may name it only after the first SetDims, and the host's next
-// round binds it.
+// An array over it is bound once the reference names a structure that is
+// set up: a holder's assignments may name it only after the first SetDims,
+// and the host's next round binds it.
 template <auto Reference, auto Set>
 struct StructureSet {};
 
@@ -330,6 +330,19 @@ struct StructureSet {};
 // component list.
 template <auto... Sets>
 struct Dimension {};
+
+// Whether `reference` names a structure whose assignments have not run: a
+// host may set an instance up before the global structures it names, and
+// the instance reads nothing of such a structure. Neither a reference that
+// names none nor a name the host holds no structure of, whose stand-in no
+// set-up runs, does.
+template <class S>
+bool NamesStructureNotSetUp(KZ_GLOBALSTRUCTUREREFNAME<S>& reference) {
+  if (!*reference.v()) return false;
+  S& structure = *reference;
+  return YWValue::CompareCI(static_cast<KZ_StructureType&>(structure).v(), reference.v()) == 0 &&
+         !structure.m_assignmentsRan;
+}
 
 template <auto... Sets>
 constexpr void ApplyAttribute(MemberRow&, Dimension<Sets...>) {}
@@ -411,14 +424,14 @@ void Bind(Binder& binder, Array& array, Sets&... given) {
 template <class Self, class Array, class Attribute>
 void BindOver(Self&, Array&, const Attribute&) {}
 // Whether a set of a dimension is there to bind over: a structure's once
-// its reference names one.
+// its reference names one that is set up.
 template <class Self, class Set>
 bool Named(Self&, const Set&) {
   return true;
 }
 template <class Self, auto Reference, auto Set>
 bool Named(Self& self, const StructureSet<Reference, Set>*) {
-  return *(self.*Reference).v() != '\0';
+  return *(self.*Reference).v() != '\0' && !NamesStructureNotSetUp(self.*Reference);
 }
 
 template <class Self, class Array, auto... Sets>
@@ -512,16 +525,12 @@ struct StructureOf<KZ_GLOBALSTRUCTUREREFNAME<S>> {
 };
 
 // The reference `Member` of `self` where it names a structure whose
-// assignments have not run: null where it names none, or a name the host
-// holds no structure of, whose stand-in no set-up runs.
+// assignments have not run (NamesStructureNotSetUp); else null.
 template <auto Member>
 const KZ_GlobalStructureRefBase* StructureNotSetUp(void* self) {
   using Owner = typename PointerToMember<decltype(Member)>::Owner;
   auto& reference = static_cast<Owner*>(self)->*Member;
-  if (!*reference.v()) return nullptr;
-  auto& structure = *reference;
-  if (YWValue::CompareCI(static_cast<KZ_StructureType&>(structure).v(), reference.v()) != 0) return nullptr;
-  return structure.m_assignmentsRan ? nullptr : &reference;
+  return NamesStructureNotSetUp(reference) ? &reference : nullptr;
 }
 
 template <auto Member>

@@ -317,8 +317,11 @@ KZ_Type* KZ_Matrix::FindOrMake(const std::vector<std::string>& index, bool anyIn
 KZ_Type* KZ_Matrix::FindTexts(std::initializer_list<std::string_view> index) const {
   if (KZ_Type* found = Found(Key(index))) return found;
   const bool anyIndex = host::Options().findAnyIndex;
-  return unmade_.empty() && !answersEveryIndex_ && !anyIndex ? nullptr
-                                                             : FindOrMake({index.begin(), index.end()}, anyIndex);
+  if (!anyIndex && !answersEveryIndex_ && (unmade_.empty() || !unmade_.count(Key(index)))) {
+    host::LookedUpOutsideTheSets();
+    return nullptr;
+  }
+  return FindOrMake({index.begin(), index.end()}, anyIndex);
 }
 
 KZ_Type* KZ_Matrix::ElementFor(const std::vector<std::string>& index) const {

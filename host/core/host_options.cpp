@@ -37,8 +37,23 @@ HostOptions& InForce() {
   static HostOptions options = FromEnvironment();
   return options;
 }
+
+// The look-ups find-any-index would answer otherwise, written to the file
+// VLNEXP_STANDIN_LOOKUPS names as the process exits; no file where it ends
+// otherwise (a signal), and none is written where the variable names none.
+struct LookUpsOutsideTheSets {
+  long count = 0;
+  ~LookUpsOutsideTheSets() {
+    const char* file = std::getenv("VLNEXP_STANDIN_LOOKUPS");
+    if (FILE* out = file && *file ? std::fopen(file, "w") : nullptr) {
+      std::fprintf(out, "%ld\n", count);
+      std::fclose(out);
+    }
+  }
+} lookUpsOutsideTheSets;
 }  // namespace
 
 const HostOptions& Options() { return InForce(); }
 void SetHostOptions(const HostOptions& options) { InForce() = options; }
+void LookedUpOutsideTheSets() { ++lookUpsOutsideTheSets.count; }
 }  // namespace host

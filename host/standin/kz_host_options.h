@@ -24,6 +24,12 @@ struct HostOptions {
 VLNEXP_API const HostOptions& Options();
 // For in-process tests: the options from now on.
 VLNEXP_API void SetHostOptions(const HostOptions& options);
+// Counts a look-up whose answer find-any-index alone changes: a Find of an
+// index outside the array's sets, which makes no element where the option
+// is off. Where VLNEXP_STANDIN_LOOKUPS names a file, the process writes
+// the count there as it exits: a run that counts none makes the same
+// choices under find-any-index, step by step.
+VLNEXP_API void LookedUpOutsideTheSets();
 // For in-process tests: the options while one lives, those before again
 // once it ends.
 class ScopedHostOptions {

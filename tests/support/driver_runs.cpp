@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <unordered_set>
 #include <vector>
@@ -45,10 +46,6 @@ DriverRun DriveOnce(const std::string& arguments, const std::string& environment
   run.output = std::string(std::istreambuf_iterator<char>(file), {}) + run.transcript;
   std::remove(messages.c_str());
   return run;
-}
-
-DriverRun DriveOn(const std::string& words, const std::string& arguments) {
-  return DriveOnce(arguments, "VLNEXP_STANDIN_HOST=" + words + " ");
 }
 
 // Whether the input with this outcome is compared for the first time in
@@ -165,27 +162,119 @@ std::string SectionDifference(const std::string& heading, const DriverRun& own, 
   return "";
 }
 
-// The hosts an input is run on besides the stand-in.
-struct OtherHost {
+// A host an input is run on besides the stand-in.
+struct Host {
   const char* words;  // VLNEXP_STANDIN_HOST's
   // Whether it orders the trees otherwise: where the instance is the only
   // tree, it sets it up as the stand-in does.
   bool ordersTrees;
+  // Where find-any-index is among its words, the others ("" for none, the
+  // stand-in's own): the host whose run stands for its own where that run
+  // looked up no index outside an array's sets (RunUnder). Else null.
+  const char* withoutFindAnyIndex;
 };
-constexpr OtherHost kOtherHosts[] = {
-    {"trees-first", true}, {"find-any-index", false}, {"trees-first,find-any-index", true}};
+constexpr Host kOtherHosts[] = {
+    {"trees-first", true, nullptr}, {"find-any-index", false, ""}, {"trees-first,find-any-index", true, "trees-first"}};
+
+// The hosts that set the instance's tree up before the global structures:
+// instance-first alone and with each union of the other options.
+constexpr Host kInstanceFirstHosts[] = {
+    {"instance-first", true, nullptr},
+    {"instance-first,find-any-index", true, "instance-first"},
+    {"instance-first,trees-first", true, nullptr},
+    {"instance-first,trees-first,find-any-index", true, "instance-first,trees-first"}};
+
+// A word for the shell that stands for `text` as it is.
+std::string ShellWord(const std::string& text) {
+  std::string word = "'";
+  for (char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return word + "'";
+}
+
+// The runs of one input, by their hosts' words ("" for the stand-in's own).
+using HostRuns = std::map<std::string, CountedRun>;
+
+// The run under `host`, made once. find-any-index changes the answer of a
+// look-up of an index outside an array's sets alone (the element made where
+// the stand-in answers null), and the driver makes every other choice from
+// its input and the options: a run that made no such look-up goes step by
+// step as it would under find-any-index too, to the same outcome byte for
+// byte. So the run of a host that adds find-any-index to the words of such
+// a run is that run, judged as the host's; `standsIn` names it then.
+const DriverRun& RunUnder(HostRuns& runs, const Host& host, const std::string& arguments, std::string& standsIn) {
+  standsIn.clear();
+  if (host.withoutFindAnyIndex)
+    if (const auto without = runs.find(host.withoutFindAnyIndex);
+        without != runs.end() && without->second.lookUpsOutsideTheSets == 0) {
+      standsIn = *host.withoutFindAnyIndex ? host.withoutFindAnyIndex : "the stand-in's own";
+      return without->second.run;
+    }
+  return runs.try_emplace(host.words, DriveCountingLookUps(host.words, arguments)).first->second.run;
+}
+
+// Where a failure under a host judged a run that stands for its own
+// (RunUnder), which one.
+std::string StandingIn(const std::string& standsIn) {
+  return standsIn.empty() ? ""
+                          : " (judged on the run under " + standsIn + ", which looked up no index outside the sets)";
+}
+
+// ExpectTheSameOutcomeOnAnyHost and ExpectTheOutcomeWithTheInstanceFirst
+// over the runs made, the stand-in's own among them.
+void CompareOnAnyHost(const std::string& arguments, HostRuns& runs) {
+  const DriverRun& run = runs.at("").run;
+  if (!FirstComparison("on any host", arguments, run)) return;
+  const bool structures = !StructuresDefined(arguments).empty();
+  std::string standsIn;
+  for (const Host& host : kOtherHosts) {
+    if (host.ordersTrees && !structures) continue;
+    const DriverRun& other = RunUnder(runs, host, arguments, standsIn);
+    if (std::string difference = OutcomeDifference(run, other, !host.ordersTrees); !difference.empty())
+      ADD_FAILURE() << arguments << ", under VLNEXP_STANDIN_HOST=" << host.words << ": " << difference
+                    << StandingIn(standsIn);
+  }
+}
+
+void CompareWithTheInstanceFirst(const std::string& arguments, HostRuns& runs) {
+  const DriverRun& run = runs.at("").run;
+  // Without a structure the instance is the only tree, set up as it is
+  // without the option.
+  if (StructuresDefined(arguments).empty() || !FirstComparison("instance-first", arguments, run)) return;
+  std::string standsIn;
+  for (const Host& host : kInstanceFirstHosts) {
+    const DriverRun& first = RunUnder(runs, host, arguments, standsIn);
+    if (std::string fault = InstanceFirstFault(arguments, run, first); !fault.empty())
+      ADD_FAILURE() << arguments << ", under VLNEXP_STANDIN_HOST=" << host.words << ": " << fault
+                    << StandingIn(standsIn) << "\n"
+                    << Messages(first);
+  }
+}
+
+// The words of the refusal of an instance that names a structure not set
+// up before it.
+constexpr const char* kStructureNotSetUp = "which was not set up before this instance: nothing is built over it";
 }  // namespace
 
 DriverRun Drive(const std::string& arguments, const std::string& environment) {
-  DriverRun run = DriveOnce(arguments, environment);
-  if (kEveryRunOnEveryHost && environment.empty()) {
-    ExpectTheSameOutcomeOnAnyHost(arguments, run);
-    ExpectTheOutcomeWithTheInstanceFirst(arguments, run);
-  }
-  return run;
+  if (!kEveryRunOnEveryHost || !environment.empty()) return DriveOnce(arguments, environment);
+  HostRuns runs{{"", DriveCountingLookUps("", arguments)}};
+  CompareOnAnyHost(arguments, runs);
+  CompareWithTheInstanceFirst(arguments, runs);
+  return runs.at("").run;
 }
 
 DriverRun DriveOnTheStandInAlone(const std::string& arguments) { return DriveOnce(arguments, ""); }
+
+CountedRun DriveCountingLookUps(const std::string& words, const std::string& arguments) {
+  const std::string counts = ::testing::TempDir() + "vlnexp_lookups_" + std::to_string(getpid()) + ".txt";
+  std::remove(counts.c_str());
+  const std::string options = words.empty() ? "" : "VLNEXP_STANDIN_HOST=" + words + " ";
+  CountedRun counted{DriveOnce(arguments, "VLNEXP_STANDIN_LOOKUPS=" + ShellWord(counts) + " " + options)};
+  std::ifstream file(counts);
+  if (!(file >> counted.lookUpsOutsideTheSets)) counted.lookUpsOutsideTheSets = -1;
+  std::remove(counts.c_str());
+  return counted;
+}
 
 DriverRun ExpectTheSameBuildWithoutServices(const std::string& arguments, const DriverRun& offered) {
   const std::string hiding =
@@ -211,21 +300,23 @@ std::string OutcomeDifference(const DriverRun& own, const DriverRun& other, bool
 }
 
 void ExpectTheSameOutcomeOnAnyHost(const std::string& arguments, const DriverRun& run) {
-  if (!FirstComparison("on any host", arguments, run)) return;
-  const bool structures = !StructuresDefined(arguments).empty();
-  for (const OtherHost& host : kOtherHosts) {
-    if (host.ordersTrees && !structures) continue;
-    const DriverRun other = DriveOn(host.words, arguments);
-    if (std::string difference = OutcomeDifference(run, other, !host.ordersTrees); !difference.empty())
-      ADD_FAILURE() << arguments << ", under VLNEXP_STANDIN_HOST=" << host.words << ": " << difference;
-  }
+  ExpectTheSameOutcomeOnAnyHost(arguments, CountedRun{run});  // its look-ups unknown
+}
+
+void ExpectTheSameOutcomeOnAnyHost(const std::string& arguments, const CountedRun& own) {
+  HostRuns runs{{"", own}};
+  CompareOnAnyHost(arguments, runs);
 }
 
 std::string InstanceFirstFault(const std::string& arguments, const DriverRun& own, const DriverRun& first) {
+  const std::string messages = Messages(first);
+  if (const std::multiset<std::string> built = TranscriptSection(first.transcript, "Equations:");
+      messages.find(kStructureNotSetUp) != std::string::npos && !built.empty())
+    return "Equations: has \"" + *built.begin() +
+           "\", where an instance refused for a structure not set up builds none";
   const std::string difference = OutcomeDifference(own, first, false);
   if (difference.empty()) return "";
   const std::vector<std::string> structures = StructuresDefined(arguments);
-  const std::string messages = Messages(first);
   if (first.exitCode == kRefused && std::any_of(structures.begin(), structures.end(),
                                                 [&](const std::string& name) { return NamesAlone(messages, name); }))
     return "";
@@ -233,12 +324,8 @@ std::string InstanceFirstFault(const std::string& arguments, const DriverRun& ow
 }
 
 void ExpectTheOutcomeWithTheInstanceFirst(const std::string& arguments, const DriverRun& run) {
-  // Without a structure the instance is the only tree, set up as it is
-  // without the option.
-  if (StructuresDefined(arguments).empty() || !FirstComparison("instance-first", arguments, run)) return;
-  const DriverRun first = DriveOn("instance-first", arguments);
-  if (std::string fault = InstanceFirstFault(arguments, run, first); !fault.empty())
-    ADD_FAILURE() << arguments << ", under VLNEXP_STANDIN_HOST=instance-first: " << fault << "\n" << Messages(first);
+  HostRuns runs{{"", {run}}};
+  CompareWithTheInstanceFirst(arguments, runs);
 }
 
 std::multiset<std::string> TranscriptSection(const std::string& transcript, const std::string& heading) {

@@ -39,12 +39,25 @@ struct DriverRun {
 // own (no environment) is also made on the other hosts and under
 // instance-first, each input once in a process, and compared
 // (ExpectTheSameOutcomeOnAnyHost, ExpectTheOutcomeWithTheInstanceFirst).
+// A host whose words add find-any-index to those of a run that looked up no
+// index outside an array's sets is judged on that run, which its own would
+// repeat byte for byte (the stand-in counts such look-ups).
 DriverRun Drive(const std::string& arguments, const std::string& environment = "");
 
 // The same run on the stand-in's own alone, compared on no other host: for
 // the largest inputs, where a smaller input of the same paths is compared
 // (Drive) at a fraction of the cost.
 DriverRun DriveOnTheStandInAlone(const std::string& arguments);
+
+// A run under the stand-in's options `words` ("" for none), and the
+// look-ups of an index outside an array's sets it counted, whose answers
+// find-any-index alone changes (VLNEXP_STANDIN_LOOKUPS, host/README.md):
+// -1 where the run told no count.
+struct CountedRun {
+  DriverRun run;
+  long lookUpsOutsideTheSets = -1;
+};
+CountedRun DriveCountingLookUps(const std::string& words, const std::string& arguments);
 
 // The same set-up with the host's services to the library hidden, as in a
 // host that offers none (a module preloaded into the driver that defines
@@ -70,8 +83,14 @@ std::string OutcomeDifference(const DriverRun& own, const DriverRun& other, bool
 // the stand-in's own, does (OutcomeDifference); a failure names each host
 // whose run differs. An input that defines no structure is the only tree,
 // which trees-first sets up as the stand-in does: it runs under
-// find-any-index alone.
+// find-any-index alone. The run under trees-first and find-any-index is not
+// made where the one under trees-first looked up no index outside the sets
+// (Drive).
 void ExpectTheSameOutcomeOnAnyHost(const std::string& arguments, const DriverRun& run);
+// The same, where the stand-in's own run counted its look-ups outside the
+// sets (DriveCountingLookUps): where it counted none, it stands for the run
+// under find-any-index, which is not made.
+void ExpectTheSameOutcomeOnAnyHost(const std::string& arguments, const CountedRun& own);
 
 // How a run under instance-first, where the instance may read a structure
 // not yet set up, fails its check: empty where it ends as `own`, the
@@ -80,11 +99,15 @@ void ExpectTheSameOutcomeOnAnyHost(const std::string& arguments, const DriverRun
 // (--structure NAME=TYPE), the name standing alone, not within another or
 // as the start of a path ("E1.ACTIVEACT"); else the difference, as the
 // host's failure (exit status 70) at an element that does not exist is one.
+// A run that refuses an instance for a structure not set up before it has
+// no Equations line, of the instance or of any part: the first is a fault.
 std::string InstanceFirstFault(const std::string& arguments, const DriverRun& own, const DriverRun& first);
 
-// The same set-up under instance-first: a failure where its run fails the
-// check (InstanceFirstFault). An input that defines no structure is the
-// only tree there, and is not run again.
+// The same set-up under instance-first, alone and with each union of the
+// other options: a failure where a run fails the check (InstanceFirstFault).
+// An input that defines no structure is the only tree there, and is not
+// run again; one with find-any-index is not made where the run without it
+// looked up no index outside the sets (Drive).
 void ExpectTheOutcomeWithTheInstanceFirst(const std::string& arguments, const DriverRun& run);
 
 // The lines of a transcript's section ("Members:", "Assignments:",
