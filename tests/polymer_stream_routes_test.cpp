@@ -417,6 +417,10 @@ TEST(Driver, APolymerStreamIsRefusedOverWhatTheRowsOfItsBranchReadAndNoMore) {
       {connected + distributed, "ZMOM", Read("SFLOW", {177})},
       {connected + distributed, "ZMOM,SFLOW", ""},
       {connected + "--set DISTRIBUTION=On --set NPTSMWD=0 --set RSET=1,2 ", "ZMOM", Read("SFLOW", {177})},
+      // The points of a RSET of the user's are known at once: one refusal
+      // names what the rows read there beside what the others read.
+      {connected + "--set DISTRIBUTION=On --set RSET=1,2 ", "TMOM",
+       Reads({Read("ZMOM", {MatchTest(206, 208)}), Read("SFLOW", {177})})},
       // A RSET of the user's left empty beside the points of NPTSMWD: no
       // point, so no row of the distribution; a chain-length distribution,
       // whose rows read no attribute.
