@@ -1,0 +1,84 @@
+// A polymer stream's RSET that no one gave: what the host answers for it
+// before the stream's statements give it (whether it holds a default
+// assignment) is the host's. A member the stream puts back is judged over
+// the points of NPTSMWD all the same: refused in the same words, and the
+// stream builds the same, whichever rows read what it lacks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "kz_value.h"
+#include "streams/polymer_stream.h"
+#include "support/polymer_session.h"
+
+// Its own names: the tests are compiled together, each file's unnamed
+// namespace in one.
+namespace points_not_known {
+namespace {
+
+struct Outcome {
+  bool setUp = false;
+  std::string reported;
+  std::vector<std::string> written;
+};
+
+// The stream set up at a connected inlet with the distribution on; where
+// `assignedBefore`, its RSET holds a default assignment of the empty set
+// before the set-up, as on a host that answers so for a set never given
+// (any statement of the stream's, in a smaller context, wins over it).
+Outcome SetUpAtPoints(const PolymerOptions& options, const FactorySession::Settings& given, bool assignedBefore) {
+  PolymerSession s(options, {"A", "P", "S1", "S2"});
+  auto* stream = dynamic_cast<KZ_POLYMERSTREAM*>(s.model);
+  if (!stream) return {};
+  if (assignedBefore) {
+    KZ_Value empty(KZ_SetValue(KZ_IntSetValue("")), 1000, 0, 0);
+    stream->RSET.Assign(&empty);
+    EXPECT_TRUE(stream->RSET.IsDefaultAssignment());
+  }
+  FactorySession::Settings settings = {{"POLYMER_IN_STREAM", "Yes"},
+                                       {"IN_F.CONNECTED", "true"},
+                                       {"DISTRIBUTION", "On"},
+                                       {"NPTSMWD", "3"}};
+  settings.insert(settings.end(), given.begin(), given.end());
+  Outcome outcome;
+  outcome.setUp = s.SetUp(settings, outcome.reported);
+  outcome.written = s.Written();
+  return outcome;
+}
+
+TEST(PolymerStreamPointsNotKnown, AMemberPutBackIsJudgedOverTheCountsPointsWhateverTheHostAnswersForRSET) {
+  struct Case {
+    PolymerOptions options;
+    FactorySession::Settings given;
+    const char* refused;  // the start of the refusal's words
+  };
+  auto selecting = [](const char* attributes, const char* sites = "") {
+    PolymerOptions options = {{"Polymer", "P"}, {"Segments", "S1,S2"}, {"POLY-ATT", attributes}};
+    if (*sites) options.push_back({"SITES", sites});
+    return options;
+  };
+  const Case cases[] = {
+      {selecting("ZMOM,SFLOW"), {{"POLYATTSEL", "ZMOM"}}, "POLYATTSEL lacks SFLOW, which KZ_Eqn177 "},
+      {selecting("ZMOM,SFLOW,SZMOM"), {{"NSITES", "2"}}, "NSITES is 2, which gives the polymer sites"},
+      {selecting("SZMOM,SSFLOW", "2"), {{"POLYATTSEL", "SZMOM"}}, "POLYATTSEL lacks SSFLOW, which KZ_Eqn178 "},
+  };
+  for (const Case& c : cases)
+    for (const char* sensor : {"No", "Yes"}) {
+      FactorySession::Settings given = c.given;
+      given.push_back({"SENSORACTIVE", sensor});
+      SCOPED_TRACE(std::string(c.refused) + ", the sensor " + sensor);
+      const Outcome own = SetUpAtPoints(c.options, given, false), assigned = SetUpAtPoints(c.options, given, true);
+      EXPECT_NE(own.reported.find(std::string("Model POLYMERSTREAM: ") + c.refused), std::string::npos)
+          << own.reported;
+      EXPECT_EQ(std::count(own.reported.begin(), own.reported.end(), '\n'), 1) << "one line: " << own.reported;
+      EXPECT_FALSE(own.written.empty()) << "put back, the stream builds";
+      EXPECT_EQ(assigned.setUp, own.setUp);
+      EXPECT_EQ(assigned.reported, own.reported);
+      EXPECT_EQ(assigned.written, own.written);
+    }
+}
+
+}  // namespace
+}  // namespace points_not_known
