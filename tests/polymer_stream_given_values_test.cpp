@@ -174,9 +174,9 @@ class RowsUnder {
     if (!stream_) return;
     KZ_POLYMERSTREAM& s = *stream_;
     families_ = {{{&s.ATTS, &s.IN_F.ATTS, &s.OUT_P.ATTS}, Names(s.ATTS.v())},
-                  {{&s.SEGATTS, &s.IN_F.SEGATTS, &s.OUT_P.SEGATTS}, Names(s.SEGATTS.v())},
-                  {{&s.SITEATTS, &s.IN_F.SITEATTS, &s.OUT_P.SITEATTS}, Names(s.SITEATTS.v())},
-                  {{&s.SITESEGATTS, &s.IN_F.SITESEGATTS, &s.OUT_P.SITESEGATTS}, Names(s.SITESEGATTS.v())}};
+                 {{&s.SEGATTS, &s.IN_F.SEGATTS, &s.OUT_P.SEGATTS}, Names(s.SEGATTS.v())},
+                 {{&s.SITEATTS, &s.IN_F.SITEATTS, &s.OUT_P.SITEATTS}, Names(s.SITEATTS.v())},
+                 {{&s.SITESEGATTS, &s.IN_F.SITESEGATTS, &s.OUT_P.SITESEGATTS}, Names(s.SITESEGATTS.v())}};
   }
   bool SetUp() const { return setUp_ && stream_; }
   Built Of(const std::vector<std::string>& selection) {

@@ -37,10 +37,8 @@ Outcome SetUpAtPoints(const PolymerOptions& options, const FactorySession::Setti
     stream->RSET.Assign(&empty);
     EXPECT_TRUE(stream->RSET.IsDefaultAssignment());
   }
-  FactorySession::Settings settings = {{"POLYMER_IN_STREAM", "Yes"},
-                                       {"IN_F.CONNECTED", "true"},
-                                       {"DISTRIBUTION", "On"},
-                                       {"NPTSMWD", "3"}};
+  FactorySession::Settings settings = {
+      {"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", "true"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}};
   settings.insert(settings.end(), given.begin(), given.end());
   Outcome outcome;
   outcome.setUp = s.SetUp(settings, outcome.reported);
@@ -52,7 +50,8 @@ TEST(PolymerStreamPointsNotKnown, AMemberPutBackIsJudgedOverTheCountsPointsWhate
   struct Case {
     PolymerOptions options;
     FactorySession::Settings given;
-    const char* refused;  // the start of the refusal's words
+    const char* refused;   // the start of the refusal's words
+    const char* atPoints;  // what the words name of the rows at the points
   };
   auto selecting = [](const char* attributes, const char* sites = "") {
     PolymerOptions options = {{"Polymer", "P"}, {"Segments", "S1,S2"}, {"POLY-ATT", attributes}};
@@ -60,9 +59,10 @@ TEST(PolymerStreamPointsNotKnown, AMemberPutBackIsJudgedOverTheCountsPointsWhate
     return options;
   };
   const Case cases[] = {
-      {selecting("ZMOM,SFLOW"), {{"POLYATTSEL", "ZMOM"}}, "POLYATTSEL lacks SFLOW, which KZ_Eqn177 "},
-      {selecting("ZMOM,SFLOW,SZMOM"), {{"NSITES", "2"}}, "NSITES is 2, which gives the polymer sites"},
-      {selecting("SZMOM,SSFLOW", "2"), {{"POLYATTSEL", "SZMOM"}}, "POLYATTSEL lacks SSFLOW, which KZ_Eqn178 "},
+      {selecting("ZMOM,SFLOW"), {{"POLYATTSEL", "ZMOM"}}, "POLYATTSEL lacks ", "SFLOW, which KZ_Eqn177 "},
+      {selecting("ZMOM,SFLOW,SZMOM"), {{"NSITES", "2"}}, "NSITES is 2, ", "SSFLOW, which KZ_Eqn178 "},
+      {selecting("SZMOM,SSFLOW", "2"), {{"POLYATTSEL", "SZMOM"}}, "POLYATTSEL lacks ", "SSFLOW, which KZ_Eqn178 "},
+      {selecting(""), {}, "POLYMER_IN_STREAM is \"Yes\", but ", "SFLOW, which KZ_Eqn177 "},
   };
   for (const Case& c : cases)
     for (const char* sensor : {"No", "Yes"}) {
@@ -70,8 +70,8 @@ TEST(PolymerStreamPointsNotKnown, AMemberPutBackIsJudgedOverTheCountsPointsWhate
       given.push_back({"SENSORACTIVE", sensor});
       SCOPED_TRACE(std::string(c.refused) + ", the sensor " + sensor);
       const Outcome own = SetUpAtPoints(c.options, given, false), assigned = SetUpAtPoints(c.options, given, true);
-      EXPECT_NE(own.reported.find(std::string("Model POLYMERSTREAM: ") + c.refused), std::string::npos)
-          << own.reported;
+      EXPECT_TRUE(own.reported.starts_with(std::string("vlnexp: Model POLYMERSTREAM: ") + c.refused)) << own.reported;
+      EXPECT_NE(own.reported.find(c.atPoints), std::string::npos) << own.reported;
       EXPECT_EQ(std::count(own.reported.begin(), own.reported.end(), '\n'), 1) << "one line: " << own.reported;
       EXPECT_FALSE(own.written.empty()) << "put back, the stream builds";
       EXPECT_EQ(assigned.setUp, own.setUp);
