@@ -111,12 +111,15 @@ Built RowsOf(const PolymerSession& s) {
   return built;
 }
 
+// What the rows give and read, and what the assignments fix: "266
+// DPN.SPEC specification 4" fixes DPN.
 Built BuiltBy(const PolymerSession& s) {
-  static const std::regex fixed(R"(^\d+ (\S+)\.SPEC specification 4$)");
+  const std::string fixes = ".SPEC specification 4";
   Built built = RowsOf(s);
   for (const std::string& line : OwnAssignmentLines(s.sheet, s.model)) {
-    std::smatch m;
-    if (std::regex_match(line, m, fixed)) built.fixed.insert(m[1]);
+    if (!line.ends_with(fixes)) continue;
+    const size_t name = line.find(' ') + 1;
+    built.fixed.insert(line.substr(name, line.size() - fixes.size() - name));
   }
   return built;
 }

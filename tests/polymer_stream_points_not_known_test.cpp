@@ -1,14 +1,17 @@
 // A polymer stream's RSET that no one gave: what the host answers for it
 // before the stream's statements give it (whether it holds a default
 // assignment) is the host's. A member the stream puts back is judged over
-// the points of NPTSMWD all the same: refused in the same words, and the
-// stream builds the same, whichever rows read what it lacks.
+// the points of NPTSMWD all the same, whichever rows read what it lacks
+// (the sensor's too): refused in one line in the same words, and the
+// stream builds what it builds without the member, on a host that makes
+// the element of any index as well.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "kz_host_options.h"
 #include "kz_value.h"
 #include "streams/polymer_stream.h"
 #include "support/polymer_session.h"
@@ -19,7 +22,6 @@ namespace points_not_known {
 namespace {
 
 struct Outcome {
-  bool setUp = false;
   std::string reported;
   std::vector<std::string> written;
 };
@@ -37,11 +39,10 @@ Outcome SetUpAtPoints(const PolymerOptions& options, const FactorySession::Setti
     stream->RSET.Assign(&empty);
     EXPECT_TRUE(stream->RSET.IsDefaultAssignment());
   }
-  FactorySession::Settings settings = {
-      {"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", "true"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}};
+  FactorySession::Settings settings = {{"IN_F.CONNECTED", "true"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}};
   settings.insert(settings.end(), given.begin(), given.end());
   Outcome outcome;
-  outcome.setUp = s.SetUp(settings, outcome.reported);
+  s.SetUp(settings, outcome.reported);
   outcome.written = s.Written();
   return outcome;
 }
@@ -49,7 +50,8 @@ Outcome SetUpAtPoints(const PolymerOptions& options, const FactorySession::Setti
 TEST(PolymerStreamPointsNotKnown, AMemberPutBackIsJudgedOverTheCountsPointsWhateverTheHostAnswersForRSET) {
   struct Case {
     PolymerOptions options;
-    FactorySession::Settings given;
+    FactorySession::Settings member;  // beside the stream's settings
+    FactorySession::Settings settings;
     const char* refused;   // the start of the refusal's words
     const char* atPoints;  // what the words name of the rows at the points
   };
@@ -58,25 +60,40 @@ TEST(PolymerStreamPointsNotKnown, AMemberPutBackIsJudgedOverTheCountsPointsWhate
     if (*sites) options.push_back({"SITES", sites});
     return options;
   };
+  const FactorySession::Settings polymer = {{"POLYMER_IN_STREAM", "Yes"}};
   const Case cases[] = {
-      {selecting("ZMOM,SFLOW"), {{"POLYATTSEL", "ZMOM"}}, "POLYATTSEL lacks ", "SFLOW, which KZ_Eqn177 "},
-      {selecting("ZMOM,SFLOW,SZMOM"), {{"NSITES", "2"}}, "NSITES is 2, ", "SSFLOW, which KZ_Eqn178 "},
-      {selecting("SZMOM,SSFLOW", "2"), {{"POLYATTSEL", "SZMOM"}}, "POLYATTSEL lacks ", "SSFLOW, which KZ_Eqn178 "},
-      {selecting(""), {}, "POLYMER_IN_STREAM is \"Yes\", but ", "SFLOW, which KZ_Eqn177 "},
+      {selecting("ZMOM,SFLOW"), {{"POLYATTSEL", "ZMOM"}}, polymer, "POLYATTSEL lacks ", "SFLOW, which KZ_Eqn177 "},
+      {selecting("ZMOM,SFLOW,SZMOM"), {{"NSITES", "2"}}, polymer, "NSITES is 2, ", "SSFLOW, which KZ_Eqn178 "},
+      {selecting("SZMOM,SSFLOW", "2"),
+       {{"POLYATTSEL", "SZMOM"}},
+       polymer,
+       "POLYATTSEL lacks ",
+       "SSFLOW, which KZ_Eqn178 "},
+      {selecting(""), polymer, {}, "POLYMER_IN_STREAM is \"Yes\", but ", "SFLOW, which KZ_Eqn177 "},
   };
   for (const Case& c : cases)
     for (const char* sensor : {"No", "Yes"}) {
-      FactorySession::Settings given = c.given;
+      FactorySession::Settings without = c.settings, given = c.settings;
+      without.push_back({"SENSORACTIVE", sensor});
       given.push_back({"SENSORACTIVE", sensor});
+      given.insert(given.end(), c.member.begin(), c.member.end());
       SCOPED_TRACE(std::string(c.refused) + ", the sensor " + sensor);
-      const Outcome own = SetUpAtPoints(c.options, given, false), assigned = SetUpAtPoints(c.options, given, true);
+      const Outcome own = SetUpAtPoints(c.options, given, false);
       EXPECT_TRUE(own.reported.starts_with(std::string("vlnexp: Model POLYMERSTREAM: ") + c.refused)) << own.reported;
       EXPECT_NE(own.reported.find(c.atPoints), std::string::npos) << own.reported;
       EXPECT_EQ(std::count(own.reported.begin(), own.reported.end(), '\n'), 1) << "one line: " << own.reported;
-      EXPECT_FALSE(own.written.empty()) << "put back, the stream builds";
-      EXPECT_EQ(assigned.setUp, own.setUp);
-      EXPECT_EQ(assigned.reported, own.reported);
-      EXPECT_EQ(assigned.written, own.written);
+      EXPECT_EQ(own.written, SetUpAtPoints(c.options, without, false).written) << "built as without the member";
+      for (bool anyIndex : {false, true}) {
+        const host::ScopedHostOptions host({.findAnyIndex = anyIndex});
+        for (bool assignedBefore : {false, true}) {
+          if (!anyIndex && !assignedBefore) continue;
+          SCOPED_TRACE(std::string(anyIndex ? "find-any-index" : "the stand-in") +
+                       (assignedBefore ? ", RSET assigned before" : ""));
+          const Outcome other = SetUpAtPoints(c.options, given, assignedBefore);
+          EXPECT_EQ(other.reported, own.reported);
+          EXPECT_EQ(other.written, own.written);
+        }
+      }
     }
 }
 

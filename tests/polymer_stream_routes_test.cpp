@@ -301,7 +301,6 @@ TEST(Driver, APolymerStreamsRoutesAreJudgedOverThePointsItsRSETWillHold) {
   const std::string atPoints = "--set IN_F.CONNECTED=true --set DISTRIBUTION=On --set NPTSMWD=3 ";
   const std::string leftEmpty = atPoints + "--set RSET= ";
   const std::string sites = "--set ComponentList.SITES=2 ";
-  const std::string onSites = atPoints + sites, sensed = atPoints + "--set SENSORACTIVE=Yes ";
   const Route routes[] = {
       {Selecting("ZMOM", atPoints), {SelectionOption(Read("SFLOW", {177}))}, "", Selecting("ZMOM", leftEmpty)},
       {Selecting("ZMOM,SFLOW", atPoints + "--set SEGATTSET=XFLOW"),
@@ -316,31 +315,22 @@ TEST(Driver, APolymerStreamsRoutesAreJudgedOverThePointsItsRSETWillHold) {
         "builds none of its equations and gives its index sets no element"},
        "",
        Selecting("ZMOM,SFLOW", leftEmpty + "--set SEGATTS=")},
-      {Selecting("SZMOM", onSites),
+      {Selecting("SZMOM", atPoints + sites),
        {SitesOption("2", Read("SSFLOW", {178}))},
        "",
        Selecting("SZMOM", leftEmpty + sites)},
-      // The selection, where the sensor's rows read the segment flows too
-      // (the same with the other members: polymer_stream_points_not_known_test.cpp),
-      // the site count, and the selection with sites.
+      // The selection and the site count (with the sensor, with sites and
+      // POLYMER_IN_STREAM as well: polymer_stream_points_not_known_test.cpp).
       {Selecting("ZMOM,SFLOW", atPoints + "--set POLYATTSEL=ZMOM"),
        {DroppedBySelection(Read("SFLOW", {177}))},
        Selecting("ZMOM,SFLOW", atPoints),
        Selecting("ZMOM,SFLOW,TMOM", atPoints + "--set POLYATTSEL=ZMOM,SFLOW")},
-      {Selecting("ZMOM,SFLOW", sensed + "--set POLYATTSEL=ZMOM"),
-       {DroppedBySelection(Read("SFLOW", {177, 427}))},
-       Selecting("ZMOM,SFLOW", sensed),
-       Selecting("ZMOM,SFLOW,TMOM", sensed + "--set POLYATTSEL=ZMOM,SFLOW")},
       {Selecting("ZMOM,SFLOW,SZMOM", atPoints + "--set NSITES=2"),
        {"NSITES is 2, which gives the polymer sites, where the component list's option \"SITES\" gives 0, but the "
         "attribute selection lacks " +
         Read("SSFLOW", {178})},
        Selecting("ZMOM,SFLOW,SZMOM", atPoints),
        Selecting("ZMOM,SFLOW,SZMOM,SSFLOW", atPoints + "--set NSITES=2")},
-      {Selecting("SZMOM,SSFLOW", onSites + "--set POLYATTSEL=SZMOM"),
-       {DroppedBySelection(Read("SSFLOW", {178}))},
-       Selecting("SZMOM,SSFLOW", onSites),
-       Selecting("SZMOM,SSFLOW,STMOM", onSites + "--set POLYATTSEL=SZMOM,SSFLOW")},
       // Beside a RSET left empty, the selection is put back all the same.
       {Selecting("ZMOM,SFLOW", leftEmpty + "--set POLYATTSEL=ZMOM"),
        {DroppedBySelection(Read("SFLOW", {177}))},
