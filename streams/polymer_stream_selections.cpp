@@ -33,7 +33,11 @@ namespace {
 // user gave none (the statements gave RSET in an earlier run), those of
 // NPTSMWD. Until a statement gives it, the host shows a RSET of the user's
 // left empty as it shows one never given: whether it will hold the points
-// of NPTSMWD is not known then.
+// of NPTSMWD is not known then. A member the stream puts back (a site
+// count, the selection, POLYMER_IN_STREAM) is judged over those points
+// then, so that what it lacks is put back whichever rows read it; a route
+// that stops the stream (a family, the option, a flowsheet-wide set) waits
+// for RSET (RefuseUnreadAtPoints), as a RSET left empty stops none.
 enum class Points { kNone, kSome, kUnknown };
 Points PointsToHold(KZ_POLYMERSTREAM& s, Assigner& a) {
   if (!s.Distributed(a)) return Points::kNone;
@@ -73,39 +77,35 @@ void RefuseCarryingNoAttribute(KZ_POLYMERSTREAM& s, Assigner& a, int count, cons
 // lacks (the option "POLY-ATT" within the flowsheet-wide sets, as the
 // families take it after): refused, NSITES holding `count` again. Where the
 // option's own count gives such sites, the option cannot be put back: it is
-// refused, and the stream stops (RefuseUnreadableSelection). True where it
-// was refused.
-bool RefuseSitesWithoutTheirAttributes(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option,
+// refused, and the stream stops (RefuseUnreadableSelection).
+void RefuseSitesWithoutTheirAttributes(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option,
                                        bool points) {
   const int given = a.Val(s.NSITES);
-  if (given == count || given < 1 || !s.CarriesPolymer(a)) return false;
+  if (given == count || given < 1 || !s.CarriesPolymer(a)) return;
   const TriedSelection tried(s, a, option, 0, CountedRange(given), points);
   StopWithoutMemory(s, tried);
-  if (tried.Lacking().SetSize() == 0) return false;
+  if (tried.Lacking().SetSize() == 0) return;
   a.Refuse(s.NSITES, YWValue(count),
            "NSITES is %d, which gives the polymer sites, where the component list's option \"SITES\" gives %d, "
            "but the attribute selection lacks %s",
            given, count, tried.Tell(tried.Lacking()).text);
-  return true;
 }
 
 // A selection of the user's within the option "POLY-ATT" keeps each
 // attribute of `option` that the rows of a stream carrying polymer read or
 // need: one that drops any is refused, and the families take the option's
 // names. No array follows the selection itself, so the stream goes on.
-// True where it was refused.
-bool RefuseDroppedSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option, bool points) {
-  if (!s.CarriesPolymer(a) || Assigner::Holds(s.POLYATTSEL, option)) return false;
+void RefuseDroppedSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option, bool points) {
+  if (!s.CarriesPolymer(a) || Assigner::Holds(s.POLYATTSEL, option)) return;
   const TriedSelection tried(s, a, a.Val(s.POLYATTSEL), 0, a.Val(s.SITES), points),
       whole(s, a, option, 0, a.Val(s.SITES), points);
   StopWithoutMemory(s, tried);
   StopWithoutMemory(s, whole);
   KZ_SetValue dropped = tried.Lacking();
   dropped -= whole.Lacking();
-  if (dropped.SetSize() == 0) return false;
+  if (dropped.SetSize() == 0) return;
   a.Refuse(s.POLYATTSEL, option, "POLYATTSEL lacks %s; the component list's option \"POLY-ATT\" holds each",
            tried.Tell(dropped).text);
-  return true;
 }
 
 // The family `k` of a polymer's attributes, narrowed by the user within its
@@ -170,12 +170,12 @@ bool RefuseUnreadableSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& 
 
 // Where the points were not known while the selection was checked, and
 // RSET holds some once the statements gave it, the rows at the points are
-// judged as the selection was, each route refused as there; but what it
-// gave the sites and the families, which arrays follow, stands: the stream
+// judged by the routes that stop the stream, as the selection was (the
+// members put back were judged over the points of NPTSMWD, which RSET now
+// holds): a family of the user's, the option and the flowsheet-wide sets.
+// What the families took then stands, as arrays follow them: the stream
 // stops.
-void RefuseUnreadAtPoints(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option) {
-  if (RefuseSitesWithoutTheirAttributes(s, a, count, option, true) || RefuseDroppedSelection(s, a, option, true))
-    a.StopOverRefusedInput();
+void RefuseUnreadAtPoints(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option) {
   bool refused = false;
   for (int k = 0; k < kFamilies; ++k) {
     YWValue selected = a.Val(s.POLYATTSEL);
@@ -215,9 +215,11 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
              &selection == &POLYATTSEL ? "the selection POLYATTSEL" : "the selection CATATTSEL", value);
     return value;
   };
-  // Points not known yet are read once RSET is given (RefuseUnreadAtPoints).
+  // Points not known yet are read once RSET is given (RefuseUnreadAtPoints),
+  // but by the members put back, which read those of NPTSMWD.
   const Points pointsToHold = PointsToHold(*this, a);
   const bool holdsPoints = pointsToHold == Points::kSome;
+  const bool putBackAtPoints = pointsToHold != Points::kNone;
   // A polymer family, whose names its rows read.
   auto polymerSelected = [&](int ordinal, int k) {
     const polymer_selection::PolymerFamily& family = kPolymerFamilies[k];
@@ -236,12 +238,12 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   segments([&](const char* s) { a.Set(137, ASEG, s); });
   const int count = OptionCount(a, options(ListOption("SITES")), "SITES", "sites");
   const KZ_SetValue option(options(ListOption("POLY-ATT")).v());
-  RefuseCarryingNoAttribute(*this, a, count, option, holdsPoints);
+  RefuseCarryingNoAttribute(*this, a, count, option, putBackAtPoints);
   a.Set(138, NSITES, count);
-  RefuseSitesWithoutTheirAttributes(*this, a, count, option, holdsPoints);
+  RefuseSitesWithoutTheirAttributes(*this, a, count, option, putBackAtPoints);
   a.Derive(139, SITES, CountedRange(a.Val(NSITES)), "NSITES");
   a.Set(140, POLYATTSEL, option);
-  RefuseDroppedSelection(*this, a, option, holdsPoints);
+  RefuseDroppedSelection(*this, a, option, putBackAtPoints);
   a.Set(141, CATATTSEL, options(ListOption("CATA-ATT")).v());
 
   polymerSelected(142, 0);
@@ -318,5 +320,5 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   else
     a.Derive(232, RSET, UnionFn85090544(),
              "RARRAY, which holds no point unless DISTRIBUTION is On and POLYMER_IN_STREAM Yes");
-  if (pointsToHold == Points::kUnknown && ValueSetSize(a.Val(RSET)) > 0) RefuseUnreadAtPoints(*this, a, count, option);
+  if (pointsToHold == Points::kUnknown && ValueSetSize(a.Val(RSET)) > 0) RefuseUnreadAtPoints(*this, a, option);
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -711,6 +712,107 @@ TEST(PolymerStreamSpecifications, APolymerFeedWithSitesFixesEachFamilyWhoseFlows
                                {"307 CDSFRAC.SPEC specification 4"},
                                perSite(309, "CISFRAC")});
   EXPECT_EQ(st.Between(264, 326), expected);
+}
+
+// Each specification a polymer feed makes by its attributes, under the names
+// that guard it alone: every guard is tried on its own beside the attributes
+// every feed reads (with a third moment, the second its row reads too), and
+// a feed fixes what each guard that the selection holds names, and nothing
+// else.
+TEST(PolymerStreamSpecifications, APolymerFeedFixesEachValueUnderItsOwnGuard) {
+  enum Over { kOnce, kEachSegment, kEachSite, kEachPair };
+  struct Guarded {
+    int ordinal;
+    std::vector<std::string> names;  // all of them
+    const char* fixed;
+    Over over;
+  };
+  const std::vector<Guarded> composite = {
+      {268, {"SMOM"}, "DPW", kOnce},
+      {269, {"TMOM"}, "DPZ", kOnce},
+      {270, {"LCB"}, "FLCB", kOnce},
+      {271, {"SCB"}, "FSCB", kOnce},
+      {272, {"FRAGFLOW"}, "FRAGFLOW", kOnce},
+      {273, {"HTHFLOW"}, "HTHFRAC", kOnce},
+      {274, {"CIS-FLOW"}, "CIS_FRAC", kEachSegment},
+      {275, {"TRANSFLO"}, "TRANSFRA", kEachSegment},
+      {276, {"TDBFLOW"}, "TDBFRAC", kEachSegment},
+      {277, {"XFLOW"}, "XDENSITY", kEachSegment},
+      {278, {"LSFLOW", "LEFLOW"}, "LEFRAC", kEachSegment},
+      {279, {"LSFLOW", "LEFLOW"}, "LSFRAC", kEachSegment},
+      {280, {"LSFLOW", "LEFLOW"}, "LPFRAC", kOnce},
+      {281, {"LSFLOW", "LEFLOW"}, "LDPN", kOnce},
+      {282, {"LSMOM"}, "LDPW", kOnce},
+  };
+  const std::vector<Guarded> onSites = {
+      {286, {"SSMOM"}, "SDPW", kEachSite},
+      {287, {"STMOM"}, "SDPZ", kEachSite},
+      {288, {"SLCB"}, "SFLCB", kEachSite},
+      {289, {"SSCB"}, "SFSCB", kEachSite},
+      {290, {"SATFLOW"}, "SATFRAC", kEachSite},
+      {291, {"LSSFLOW", "LSEFLOW"}, "LSSFRAC", kEachPair},
+      {292, {"LSSFLOW", "LSEFLOW"}, "LSEFRAC", kEachPair},
+      {293, {"LSSFLOW", "LSEFLOW"}, "LSPFRAC", kEachSite},
+      {294, {"LSSFLOW", "LSEFLOW"}, "LSDPN", kEachSite},
+      {295, {"LSSMOM"}, "LSDPW", kEachSite},
+      {296, {"ASSFLOW", "ASEFLOW"}, "ASSFRAC", kEachPair},
+      {297, {"ASSFLOW", "ASEFLOW"}, "ASEFRAC", kEachPair},
+      {298, {"ASSFLOW", "ASEFLOW"}, "ASPFRAC", kEachSite},
+      {299, {"ASSFLOW", "ASEFLOW"}, "ASDPN", kEachSite},
+      {300, {"ASSMOM"}, "ASDPW", kEachSite},
+      {301, {"DSSFLOW", "DSEFLOW"}, "DSSFRAC", kEachPair},
+      {302, {"DSSFLOW", "DSEFLOW"}, "DSEFRAC", kEachPair},
+      {303, {"DSSFLOW", "DSEFLOW"}, "DSPFRAC", kEachSite},
+      {304, {"DSSFLOW", "DSEFLOW"}, "DSDPN", kEachSite},
+      {305, {"DSSMOM"}, "DSDPW", kEachSite},
+  };
+  // What a row fixes, segments outside and sites inside.
+  auto fixes = [](const Guarded& row) {
+    const std::string at = std::to_string(row.ordinal) + " " + row.fixed, spec = ".SPEC specification 4";
+    switch (row.over) {
+      case kOnce:
+        return Lines{at + spec};
+      case kEachSegment:
+        return Lines{at + "(S1)" + spec, at + "(S2)" + spec};
+      case kEachSite:
+        return Lines{at + "(1)" + spec, at + "(2)" + spec};
+      case kEachPair:
+        return Lines{at + "(S1, 1)" + spec, at + "(S1, 2)" + spec, at + "(S2, 1)" + spec, at + "(S2, 2)" + spec};
+    }
+    return Lines{};
+  };
+  struct Family {
+    const std::vector<Guarded>& rows;
+    const char* sites;
+    const char* read;  // what every feed of the family reads
+    std::map<std::string, std::string> alsoRead;
+  };
+  const Family families[] = {{composite, "", "ZMOM,SFLOW", {{"TMOM", "SMOM"}}},
+                             {onSites, "2", "SZMOM,SSFLOW", {{"STMOM", "SSMOM"}}}};
+  for (const Family& family : families) {
+    const int first = family.rows.front().ordinal, last = family.rows.back().ordinal;
+    for (const Guarded& tried : family.rows) {
+      std::vector<std::string> selected = tried.names;
+      for (const std::string& name : tried.names)
+        if (family.alsoRead.count(name)) selected.push_back(family.alsoRead.at(name));
+      std::string selection = family.read;
+      for (const std::string& name : selected) selection += "," + name;
+      SCOPED_TRACE(selection);
+      StreamSettings options = {{"Segments", "S1,S2"}, {"POLY-ATT", selection}};
+      if (*family.sites) options.push_back({"SITES", family.sites});
+      PolymerStreamSetUp st({{"POLYMER_IN_STREAM", "Yes"}, {"VALIDPHASES", "Solid-Only"}}, {"A"}, options);
+      ASSERT_TRUE(st.ok);
+      Lines expected;
+      for (const Guarded& row : family.rows)
+        if (std::all_of(row.names.begin(), row.names.end(), [&](const std::string& name) {
+              return std::find(selected.begin(), selected.end(), name) != selected.end();
+            })) {
+          const Lines lines = fixes(row);
+          expected.insert(expected.end(), lines.begin(), lines.end());
+        }
+      EXPECT_EQ(st.Between(first, last), expected);
+    }
+  }
 }
 
 // The first phase condition that holds picks the sub-model told of the

@@ -9,7 +9,9 @@
 // reads selected, or refuses the selection in words that name only
 // attributes it dropped, each row it says needs one giving the value it
 // names under the whole selection and not without the attribute, each row
-// it says reads the value reading it.
+// it says reads the value reading it; and it refuses only a selection whose
+// own rows, stated over it without the check, lack such a value or read an
+// attribute it lacks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "kz_host_options.h"
+#include "streams/polymer_stream.h"
 #include "support/assignment_lines.h"
 #include "support/polymer_session.h"
 
@@ -80,28 +84,42 @@ struct Built {
 
 int StatementNumber(const std::string& name) { return std::stoi(name.substr(std::string("KZ_Eqn").size())); }
 
-Built BuiltBy(const PolymerSession& s) {
-  static const std::regex written(R"(^(KZ_Eqn\d+)[^,]*, \d+: (.*)$)");
-  static const std::regex attribute(R"((?:IN_F\.POL(?:SCALAR|SEG|SITE|SITESEG)|POLSCALES)\((?:[^,()]*, )*([^,()]+)\))");
-  static const std::regex fixed(R"(^\d+ (\S+)\.SPEC specification 4$)");
+// The attribute a term reads of the inlet or of the scales, its last index
+// ("IN_F.POLSEG(S1, SFLOW)" reads SFLOW); empty for any other term.
+std::string AttributeRead(const std::string& term) {
+  if (!term.starts_with("IN_F.POL") && !term.starts_with("POLSCALES(")) return "";
+  const size_t from = term.find_last_of(" (") + 1;
+  return term.substr(from, term.size() - 1 - from);
+}
+
+// What the rows a stream states give and read.
+Built RowsOf(const PolymerSession& s) {
   Built built;
   for (const std::string& line : s.Written()) {
-    std::smatch m;
-    if (!std::regex_match(line, m, written) || m[2].str().starts_with("CALL")) continue;
-    const int statement = StatementNumber(m[1]);
-    const std::string tokens = m[2];
+    const size_t colon = line.find(": ");
+    const std::string tokens = line.substr(colon + 2);
+    if (tokens.starts_with("CALL")) continue;
+    const int statement = StatementNumber(line);
     bool gave = false;
     for (const std::string& term : TermsOf(tokens)) {
+      if (std::string attribute = AttributeRead(term); !attribute.empty()) built.attributes.insert(attribute);
       if (!OwnValue(term)) continue;
       (gave ? built.readers : built.givers)[term].insert(statement);
       gave = true;
     }
-    for (std::sregex_iterator at(tokens.begin(), tokens.end(), attribute), end; at != end; ++at)
-      built.attributes.insert((*at)[1]);
   }
+  return built;
+}
+
+// What the rows give and read, and what the assignments fix: "266
+// DPN.SPEC specification 4" fixes DPN.
+Built BuiltBy(const PolymerSession& s) {
+  const std::string fixes = ".SPEC specification 4";
+  Built built = RowsOf(s);
   for (const std::string& line : OwnAssignmentLines(s.sheet, s.model)) {
-    std::smatch m;
-    if (std::regex_match(line, m, fixed)) built.fixed.insert(m[1]);
+    if (!line.ends_with(fixes)) continue;
+    const size_t name = line.find(' ') + 1;
+    built.fixed.insert(line.substr(name, line.size() - fixes.size() - name));
   }
   return built;
 }
@@ -129,17 +147,71 @@ struct Outcome {
   std::string reported;
   Built built;
 };
-Outcome SetUp(const Branch& branch, const std::string& selection) {
+PolymerOptions Options(const Branch& branch, const std::string& selection) {
   PolymerOptions options = {{"Polymer", "P"}, {"Segments", "S1,S2"}, {"POLY-ATT", selection}};
   if (*branch.sites) options.push_back({"SITES", branch.sites});
-  PolymerSession s(options, {"A", "P", "S1", "S2"});
+  return options;
+}
+FactorySession::Settings Settings(const Branch& branch) {
+  return {{"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", branch.connected}, {"DERIVEDATTRIBUTES", "Yes"}};
+}
+Outcome SetUp(const Branch& branch, const std::string& selection) {
+  PolymerSession s(Options(branch, selection), {"A", "P", "S1", "S2"});
   Outcome outcome;
-  outcome.setUp =
-      s.SetUp({{"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", branch.connected}, {"DERIVEDATTRIBUTES", "Yes"}},
-              outcome.reported);
+  outcome.setUp = s.SetUp(Settings(branch), outcome.reported);
   outcome.built = BuiltBy(s);
   return outcome;
 }
+
+// The rows a selection builds, read off a stream set up with the whole
+// selection: its families, the ports' and the scales' names narrowed to the
+// selection, and its equations set up again without the assignments, where
+// no check of the selection stands before them. The host makes any element
+// a row reads outside the sets, and the written rows name it.
+class RowsUnder {
+ public:
+  explicit RowsUnder(const Branch& branch)
+      : anyIndex_({.findAnyIndex = true}), whole_(Options(branch, branch.whole), {"A", "P", "S1", "S2"}) {
+    setUp_ = whole_.SetUp(Settings(branch));
+    stream_ = dynamic_cast<KZ_POLYMERSTREAM*>(whole_.model);
+    if (!stream_) return;
+    KZ_POLYMERSTREAM& s = *stream_;
+    families_ = {{{&s.ATTS, &s.IN_F.ATTS, &s.OUT_P.ATTS}, Names(s.ATTS.v())},
+                 {{&s.SEGATTS, &s.IN_F.SEGATTS, &s.OUT_P.SEGATTS}, Names(s.SEGATTS.v())},
+                 {{&s.SITEATTS, &s.IN_F.SITEATTS, &s.OUT_P.SITEATTS}, Names(s.SITEATTS.v())},
+                 {{&s.SITESEGATTS, &s.IN_F.SITESEGATTS, &s.OUT_P.SITESEGATTS}, Names(s.SITESEGATTS.v())}};
+  }
+  bool SetUp() const { return setUp_ && stream_; }
+  Built Of(const std::vector<std::string>& selection) {
+    auto within = [&](const std::vector<std::string>& names) {
+      std::string literal;
+      for (const std::string& name : names)
+        if (std::find(selection.begin(), selection.end(), name) != selection.end()) literal += name + "\"";
+      return KZ_StrSetValue(literal.c_str());
+    };
+    for (const Family& family : families_)
+      for (KZ_STRINGSET* set : family.sets) set->AssignUser(within(family.names));
+    stream_->ALLATTS.AssignUser(within(selection));
+    whole_.EquationsAgain();
+    return RowsOf(whole_);
+  }
+
+ private:
+  struct Family {
+    std::vector<KZ_STRINGSET*> sets;  // the stream's and both ports'
+    std::vector<std::string> names;   // under the whole selection
+  };
+  static std::vector<std::string> Names(const YWValue& set) {
+    std::vector<std::string> names;
+    for (int i = 0; i < set.SetSize(); ++i) names.push_back(set.String(i));
+    return names;
+  }
+  host::ScopedHostOptions anyIndex_;
+  PolymerSession whole_;
+  bool setUp_ = false;
+  KZ_POLYMERSTREAM* stream_ = nullptr;
+  std::vector<Family> families_;
+};
 
 // Every refusal's clause that a row needs an attribute: "KZ_Eqn334 needs to
 // give LMWSEG, which KZ_Eqn332 reads" or, after the first, "KZ_Eqn271 to
@@ -197,6 +269,7 @@ void ExpectWholeByItsRows(const Branch& branch) {
     for (size_t j = i + 1; j < whole.size(); ++j) drops.push_back({whole[i], whole[j]});
   }
   int refused = 0, needing = 0;
+  std::vector<std::pair<std::vector<std::string>, std::string>> refusals;  // the selection kept, what was told
   for (const std::vector<std::string>& dropped : drops) {
     std::vector<std::string> kept;
     for (const std::string& name : whole)
@@ -214,6 +287,7 @@ void ExpectWholeByItsRows(const Branch& branch) {
       continue;
     }
     ++refused;
+    refusals.push_back({kept, given.reported});
     std::vector<std::string> named;
     const std::vector<Need> needs = NeedsTold(given.reported, named);
     EXPECT_FALSE(named.empty()) << given.reported;
@@ -236,6 +310,22 @@ void ExpectWholeByItsRows(const Branch& branch) {
     }
   }
   EXPECT_GT(refused, 0) << "each branch reads what some selection drops";
+
+  // No selection is refused that its rows leave whole: those it would
+  // build read an attribute it lacks, or a value the whole selection's rows
+  // give that none of its own gives.
+  RowsUnder under(branch);
+  ASSERT_TRUE(under.SetUp()) << branch.name;
+  for (const auto& [kept, reported] : refusals) {
+    const Built rows = under.Of(kept);
+    bool lacking = false;
+    for (const std::string& name : rows.attributes)
+      lacking = lacking || std::find(kept.begin(), kept.end(), name) == kept.end();
+    for (const auto& [value, statements] : rows.readers)
+      lacking = lacking || (byRows.count(value) && !rows.givers.count(value));
+    EXPECT_TRUE(lacking) << branch.name << ", " << AttributeText(kept)
+                         << " refused, yet its rows read all they read: " << reported;
+  }
   EXPECT_EQ(needing > 0, !*branch.sites) << "a value given only under more attributes: read without sites alone";
 }
 

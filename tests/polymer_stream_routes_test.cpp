@@ -289,34 +289,53 @@ TEST(Driver, APolymerStreamsMemberLeavingItsRowsNothingToReadIsRefusedAndPutBack
 // The points of the distribution at a connected inlet are those its RSET
 // will hold: the user's, where the user gives one, else those of NPTSMWD,
 // whose rows read the inlet's segment flows (with sites, the site segment
-// flows). A RSET of the user's left empty holds none, and the selection that
-// lacks those flows is taken; with the points of NPTSMWD each route that
-// lacks them is refused, and, as a set-up cannot tell a RSET left empty from
-// none given until its statements give it, over what the sites and families
-// then follow: the stream stops.
+// flows). A set-up cannot tell a RSET left empty from none given until its
+// statements give it. A route that stops the stream (the option, a
+// flowsheet-wide set, a family of the user's) waits for it: over the points
+// of NPTSMWD it is refused, over a RSET left empty, which holds none, it is
+// taken. A member the stream puts back (the selection, the site count) is
+// judged over the points of NPTSMWD at once: it is refused and put back,
+// whichever rows read what it lacks (the sensor's as well), and beside a
+// RSET left empty too.
 TEST(Driver, APolymerStreamsRoutesAreJudgedOverThePointsItsRSETWillHold) {
   const std::string atPoints = "--set IN_F.CONNECTED=true --set DISTRIBUTION=On --set NPTSMWD=3 ";
   const std::string leftEmpty = atPoints + "--set RSET= ";
+  const std::string sites = "--set ComponentList.SITES=2 ";
   const Route routes[] = {
       {Selecting("ZMOM", atPoints), {SelectionOption(Read("SFLOW", {177}))}, "", Selecting("ZMOM", leftEmpty)},
-      {Selecting("ZMOM,SFLOW", atPoints + "--set POLYATTSEL=ZMOM"),
-       {DroppedBySelection(Read("SFLOW", {177}))},
-       "",
-       Selecting("ZMOM,SFLOW", leftEmpty + "--set POLYATTSEL=ZMOM")},
       {Selecting("ZMOM,SFLOW", atPoints + "--set SEGATTSET=XFLOW"),
        {FlowsheetSet("SEGATTSET", Read("SFLOW", {177}))},
        "",
        Selecting("ZMOM,SFLOW", leftEmpty + "--set SEGATTSET=XFLOW")},
-      {Selecting("SZMOM", atPoints + "--set NSITES=2"),
+      // A family of the user's is refused in the words of a flowsheet-wide
+      // set, and the host keeps it as given.
+      {Selecting("ZMOM,SFLOW", atPoints + "--set SEGATTS="),
+       {FlowsheetSet("SEGATTS", Read("SFLOW", {177})),
+        "SEGATTS: the host keeps it as given (none), which arrays follow: the instance makes no further assignment, "
+        "builds none of its equations and gives its index sets no element"},
+       "",
+       Selecting("ZMOM,SFLOW", leftEmpty + "--set SEGATTS=")},
+      {Selecting("SZMOM", atPoints + sites),
+       {SitesOption("2", Read("SSFLOW", {178}))},
+       "",
+       Selecting("SZMOM", leftEmpty + sites)},
+      // The selection and the site count (with the sensor, with sites and
+      // POLYMER_IN_STREAM as well: polymer_stream_points_not_known_test.cpp).
+      {Selecting("ZMOM,SFLOW", atPoints + "--set POLYATTSEL=ZMOM"),
+       {DroppedBySelection(Read("SFLOW", {177}))},
+       Selecting("ZMOM,SFLOW", atPoints),
+       Selecting("ZMOM,SFLOW,TMOM", atPoints + "--set POLYATTSEL=ZMOM,SFLOW")},
+      {Selecting("ZMOM,SFLOW,SZMOM", atPoints + "--set NSITES=2"),
        {"NSITES is 2, which gives the polymer sites, where the component list's option \"SITES\" gives 0, but the "
         "attribute selection lacks " +
         Read("SSFLOW", {178})},
-       "",
-       Selecting("SZMOM", leftEmpty + "--set NSITES=2")},
-      {Selecting("SZMOM", atPoints + "--set ComponentList.SITES=2"),
-       {SitesOption("2", Read("SSFLOW", {178}))},
-       "",
-       Selecting("SZMOM", leftEmpty + "--set ComponentList.SITES=2")},
+       Selecting("ZMOM,SFLOW,SZMOM", atPoints),
+       Selecting("ZMOM,SFLOW,SZMOM,SSFLOW", atPoints + "--set NSITES=2")},
+      // Beside a RSET left empty, the selection is put back all the same.
+      {Selecting("ZMOM,SFLOW", leftEmpty + "--set POLYATTSEL=ZMOM"),
+       {DroppedBySelection(Read("SFLOW", {177}))},
+       Selecting("ZMOM,SFLOW", leftEmpty),
+       Selecting("ZMOM,SFLOW,TMOM", leftEmpty + "--set POLYATTSEL=ZMOM,SFLOW")},
   };
   for (const Route& route : routes) ExpectRoute(route);
   // Left empty, RSET holds no point: no row of the distribution.
@@ -392,6 +411,10 @@ TEST(Driver, APolymerStreamIsRefusedOverWhatTheRowsOfItsBranchReadAndNoMore) {
       {connected + distributed, "ZMOM", Read("SFLOW", {177})},
       {connected + distributed, "ZMOM,SFLOW", ""},
       {connected + "--set DISTRIBUTION=On --set NPTSMWD=0 --set RSET=1,2 ", "ZMOM", Read("SFLOW", {177})},
+      // The points of a RSET of the user's are known at once: one refusal
+      // names what the rows read there beside what the others read.
+      {connected + "--set DISTRIBUTION=On --set RSET=1,2 ", "TMOM",
+       Reads({Read("ZMOM", {MatchTest(206, 208)}), Read("SFLOW", {177})})},
       // A RSET of the user's left empty beside the points of NPTSMWD: no
       // point, so no row of the distribution; a chain-length distribution,
       // whose rows read no attribute.
