@@ -64,21 +64,24 @@ struct TempFolder {
   ~TempFolder() { std::filesystem::remove_all(path); }
 };
 
+// A value file as a command gives it: "@" and its path.
+std::string ValueFile(const std::string& path) { return "@" + ShellQuoted(path); }
+
 // A run of elements, as a set holds them: `prefix` and the numbers from
 // `from` on ("R1", "R2", ..., or 0, 1, ...); element `k` counts from 0.
 struct Elements {
   std::string prefix;
   int from = 1;
   std::string operator[](int k) const { return prefix + std::to_string(from + k); }
-  // A value file of the first `count` of them in `folder`, between commas:
-  // its path as a command names it.
+  // A value file of the first `count` of them in `folder`, between commas,
+  // as a command gives it (ValueFile).
   std::string File(const TempFolder& folder, int count) const {
     const std::string path =
         (folder.path / ("elements_" + prefix + std::to_string(from) + "_" + std::to_string(count))).string();
     std::string value;
     for (int k = 0; k < count; ++k) value += (k ? "," : "") + (*this)[k];
     std::ofstream(path) << value << "\n";
-    return ShellQuoted(path);
+    return ValueFile(path);
   }
 };
 
@@ -802,9 +805,9 @@ TEST(Driver, ARefusedValueBuildsNothing) {
        "CSTOICH(Vapor, A).COEF(R1)"},
       // Its reactions are those its configuration builds on: none of a set
       // refused for its size, all of one taken.
-      {"ZOVRXNBASECFG --set ComponentList=A,B --set RXNSET=@" + reactions.File(folder, 10001) + cstoich + "R10001'",
+      {"ZOVRXNBASECFG --set ComponentList=A,B --set RXNSET=" + reactions.File(folder, 10001) + cstoich + "R10001'",
        "COEF(R10001)",
-       "ZOVRXNBASECFG --set ComponentList=A,B --set RXNSET=@" + reactions.File(folder, 10000) + cstoich + "R10000'",
+       "ZOVRXNBASECFG --set ComponentList=A,B --set RXNSET=" + reactions.File(folder, 10000) + cstoich + "R10000'",
        "CSTOICH(Vapor, A).COEF(R10000)"},
       {"ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,Bogus", "(Bogus)",
        "ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,B", "EXPONENT(B)"},
@@ -965,7 +968,7 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
       // holder builds on none of the set's names, refuses the record's, and
       // both stop; no coefficient is made over the name.
       {"ZOVRXNBASECFG --set ComponentList=A,B --set ACTIVEPHASE=Vapor",
-       "RXNSET=@" + tooMany + " --set 'CSTOICH(Vapor,A).ACTIVERXN=R10001' --set 'CSTOICH(Vapor,A).COEF(R10001)=7'",
+       "RXNSET=" + tooMany + " --set 'CSTOICH(Vapor,A).ACTIVERXN=R10001' --set 'CSTOICH(Vapor,A).COEF(R10001)=7'",
        kRecord,
        "R10001",
        {"  6  ZOVVERSION  text  \"20.0\""},
@@ -978,7 +981,7 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
       // A configuration derives its active phases, and holds the
       // stoichiometry back until it has: it stops before any record is made.
       {"ZOVRXNCFG --set ComponentList=A,B --set ACTIVEPHASE=Vapor",
-       "RXNSET=@" + tooMany + " --set 'CSTOICH(Vapor,A).ACTIVERXN=R1' --set 'CSTOICH(Vapor,A).COEF(R1)=7'",
+       "RXNSET=" + tooMany + " --set 'CSTOICH(Vapor,A).ACTIVERXN=R1' --set 'CSTOICH(Vapor,A).COEF(R1)=7'",
        kRecord,
        "COEF(R1)",
        {"  6  ZOVVERSION  text  \"20.0\""},
@@ -1465,7 +1468,7 @@ TEST(Driver, AValueForAnElementThatIsNotThereIsToldWhy) {
   // A configuration stopped over more reactions than a range holds, R1 to
   // R10001: it binds no array over them, and gives its index sets no element.
   const TempFolder folder("vlnexp_element_not_there");
-  const std::string reactions = "RXNSET=@" + Elements{"R"}.File(folder, 10001) + " ";
+  const std::string reactions = "RXNSET=" + Elements{"R"}.File(folder, 10001) + " ";
   const std::string tooMany = "--set ComponentList=A,B --set " + reactions;
   struct Case {
     std::string arguments;  // without --lib
@@ -2001,21 +2004,21 @@ TEST(Driver, TheExchangeAdaptersExchangeTheComponentsTheirTwoPortsShare) {
   }
 }
 
+// A value file as the driver's messages name it.
+std::string ShownValueFile(const std::string& path) { return "vlnexp: the value file " + ShownPath(path); }
+
 // A value written @FILE is read from the file, so that a list longer than
 // one argument may be (30,000 names, about 190 KiB) can be given; the
 // file's last line end is left out. A file that cannot be read is refused
-// with the system's reason, one above 64 MiB unread, one that holds a NUL
-// byte, which no value can, once read, at either end too: a file of 64 MiB
-// exactly is read whole and refused for its NUL byte, not for its size. An
-// empty file name is refused as such. A list written one name a line is
-// refused with what separates its names.
+// with the system's reason, one that holds a NUL byte, which no value can,
+// once read, at either end too. An empty file name is refused as such. A
+// list written one name a line is refused with what separates its names.
 TEST(Driver, AValueIsReadFromAFile) {
   const TempFolder files("vlnexp_value_files");
   const std::string folder = files.path.string() + "/";
   const std::string longList = folder + "vlnexp_long_list.txt", shortList = folder + "vlnexp_short_list.txt",
                     nameALine = folder + "vlnexp_name_a_line.txt";
-  const std::string nul = folder + "vlnexp_nul.txt", limit = folder + "vlnexp_limit.txt",
-                    above = folder + "vlnexp_above_limit.txt";
+  const std::string nul = folder + "vlnexp_nul.txt";
   // A NUL as the first byte, as the last, and neither.
   const std::pair<std::string, std::string> edges[] = {{folder + "vlnexp_nul_first.txt", std::string("\00012.5", 5)},
                                                        {folder + "vlnexp_nul_last.txt", std::string("12.5\0", 5)},
@@ -2046,43 +2049,34 @@ TEST(Driver, AValueIsReadFromAFile) {
     std::fwrite("12.5\0junk", 1, 9, file);
     std::fclose(file);
   }
-  // Files of the limit and one byte more, written sparse: an 'x', then NUL bytes.
-  for (const auto& [path, size] : {std::pair{limit, 64L << 20}, std::pair{above, (64L << 20) + 1}}) {
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    ASSERT_NE(file, nullptr);
-    std::fputc('x', file);
-    std::fclose(file);
-    ASSERT_EQ(truncate(path.c_str(), size), 0);
-  }
-  // A value file as a command names it, and as the driver's messages show it.
-  const auto at = [](const std::string& path) { return "@" + ShellQuoted(path); };
-  const auto shown = [](const std::string& path) { return "vlnexp: the value file " + ShownPath(path); };
   struct Case {
     std::string arguments;
     int exitCode;
     std::string output;
   };
   const Case cases[] = {
-      {"--list Big=" + at(longList) + " WORKSTREAM", 0, "Members:"},
-      {"PROPS_VAPOR --set ComponentList=" + at(shortList), 0, "(METHANE)"},  // no line end in METHANE
-      {"PROPS_VAPOR --set ComponentList=" + at(nameALine), kRefused,
+      {"--list Big=" + ValueFile(longList) + " WORKSTREAM", 0, "Members:"},
+      {"PROPS_VAPOR --set ComponentList=" + ValueFile(shortList), 0, "(METHANE)"},  // no line end in METHANE
+      {"PROPS_VAPOR --set ComponentList=" + ValueFile(nameALine), kRefused,
        "\"WATER\\x0d\\nMETHANE\" has a name that holds a control or invisible character or a byte that is no UTF-8\n"
        "vlnexp: the names of a list are separated by commas, not by line ends\n"},
-      {"--list NC=" + at(nameALine) + " WORKSTREAM", kRefused, "separated by commas, not by line ends\n"},
-      {"MATERIALSTREAM --set IN_F.ComponentList=" + at(nameALine), kRefused, "separated by commas, not by line ends\n"},
-      {"WORKSTREAM --set ComponentList.SEGMENTS=" + at(nameALine), kRefused, "separated by commas, not by line ends\n"},
-      {"PROPS_VAPOR --set ComponentList=" + at(folder + "no_such_file"), kRefused,
-       shown(folder + "no_such_file") + " cannot be read: No such file or directory\n"},
-      {"PROPS_VAPOR --set ComponentList=" + at(folder), kRefused, shown(folder) + " cannot be read: Is a directory\n"},
-      {"WORKSTREAM --set W=" + at(nul), kRefused, shown(nul) + " holds a NUL byte (at byte 4), which no value can\n"},
-      {"WORKSTREAM --set W=" + at(edges[0].first), kRefused, shown(edges[0].first) + " holds a NUL byte (at byte 0)"},
-      {"WORKSTREAM --set W=" + at(edges[1].first), kRefused, shown(edges[1].first) + " holds a NUL byte (at byte 4)"},
-      {"WORKSTREAM --residuals --set W=" + at(edges[2].first), 0, "opMinus W IN_WS.W  [residual 2.5]"},
+      {"--list NC=" + ValueFile(nameALine) + " WORKSTREAM", kRefused, "separated by commas, not by line ends\n"},
+      {"MATERIALSTREAM --set IN_F.ComponentList=" + ValueFile(nameALine), kRefused,
+       "separated by commas, not by line ends\n"},
+      {"WORKSTREAM --set ComponentList.SEGMENTS=" + ValueFile(nameALine), kRefused,
+       "separated by commas, not by line ends\n"},
+      {"PROPS_VAPOR --set ComponentList=" + ValueFile(folder + "no_such_file"), kRefused,
+       ShownValueFile(folder + "no_such_file") + " cannot be read: No such file or directory\n"},
+      {"PROPS_VAPOR --set ComponentList=" + ValueFile(folder), kRefused,
+       ShownValueFile(folder) + " cannot be read: Is a directory\n"},
+      {"WORKSTREAM --set W=" + ValueFile(nul), kRefused,
+       ShownValueFile(nul) + " holds a NUL byte (at byte 4), which no value can\n"},
+      {"WORKSTREAM --set W=" + ValueFile(edges[0].first), kRefused,
+       ShownValueFile(edges[0].first) + " holds a NUL byte (at byte 0)"},
+      {"WORKSTREAM --set W=" + ValueFile(edges[1].first), kRefused,
+       ShownValueFile(edges[1].first) + " holds a NUL byte (at byte 4)"},
+      {"WORKSTREAM --residuals --set W=" + ValueFile(edges[2].first), 0, "opMinus W IN_WS.W  [residual 2.5]"},
       {"WORKSTREAM --set W=@", kRefused, "the value \"@\" names no value file: the file name after @ is empty\n"},
-      {"WORKSTREAM --set W=" + at(limit), kRefused, shown(limit) + " holds a NUL byte (at byte 1)"},
-      {"WORKSTREAM --set W=" + at(above), kRefused,
-       shown(above) + " holds more than 67108864 bytes (64 MiB), the most a value file may hold\n"},
-      {"WORKSTREAM --set ComponentList=@/dev/zero", kRefused, shown("/dev/zero") + " holds more than 67108864 bytes"},
   };
   for (const Case& c : cases) {
     const ShellResult result = Shell(Driver() + LibraryOption() + c.arguments);
@@ -2093,6 +2087,34 @@ TEST(Driver, AValueIsReadFromAFile) {
   const ShellResult empty = Shell(Driver() + LibraryOption() + "WORKSTREAM --set ComponentList=WATER,,A");
   EXPECT_EQ(empty.exitCode, kRefused) << empty.output;
   EXPECT_EQ(empty.output.find("line ends"), std::string::npos) << empty.output;
+}
+
+// A value file holds 64 MiB at most: one above is refused unread, one
+// without end too; a file of 64 MiB exactly is read whole and refused for
+// its NUL byte, not for its size.
+TEST(Driver, AValueFileHoldsNoMoreThan64MiB) {
+  const TempFolder files("vlnexp_value_file_limit");
+  const std::string limit = (files.path / "vlnexp_limit.txt").string(),
+                    above = (files.path / "vlnexp_above_limit.txt").string();
+  // Files of the limit and one byte more, written sparse: an 'x', then NUL bytes.
+  for (const auto& [path, size] : {std::pair{limit, 64L << 20}, std::pair{above, (64L << 20) + 1}}) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputc('x', file);
+    std::fclose(file);
+    ASSERT_EQ(truncate(path.c_str(), size), 0);
+  }
+  const std::pair<std::string, std::string> cases[] = {
+      {"W=" + ValueFile(limit), ShownValueFile(limit) + " holds a NUL byte (at byte 1)"},
+      {"W=" + ValueFile(above),
+       ShownValueFile(above) + " holds more than 67108864 bytes (64 MiB), the most a value file may hold\n"},
+      {"ComponentList=@/dev/zero", ShownValueFile("/dev/zero") + " holds more than 67108864 bytes"},
+  };
+  for (const auto& [value, message] : cases) {
+    const ShellResult result = Shell(Driver() + LibraryOption() + "WORKSTREAM --set " + value);
+    EXPECT_EQ(result.exitCode, kRefused) << value << "\n" << result.output.substr(0, 2000);
+    EXPECT_NE(result.output.find(message), std::string::npos) << value << "\n" << result.output.substr(0, 2000);
+  }
 }
 
 // The first word of each line of `text` from `first` on up to the next line
@@ -3430,7 +3452,7 @@ TEST(Driver, MemoryThatRunsOutWhileManyValuesAreSetIsToldOnce) {
   std::ofstream(reactions) << names;
   const std::string preload =
       "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 " + Preloading(FAILING_NEW_PATH);
-  const std::string arguments = "ZOVRXNBASECFG --set RXNSET=@" + ShellQuoted(reactions) + values;
+  const std::string arguments = "ZOVRXNBASECFG --set RXNSET=" + ValueFile(reactions) + values;
   const DriverRun clean = Drive(arguments);
   ASSERT_EQ(clean.exitCode, kRefused) << clean.output.substr(0, 2000);
   const ShellResult counted = Shell("FAILING_NEW_COUNT=1 " + preload + Driver() + LibraryOption() + arguments);
@@ -3507,7 +3529,7 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
   // flash's list does not hold: the flash makes none of them its own.
   const auto saltReactions = [&](int count) {
     const std::string last = std::to_string(count);
-    return "--structure C=CHEMISTRY --set C.ComponentList=Z --set C.NRXN=@" + fromOne.File(folder, count) +
+    return "--structure C=CHEMISTRY --set C.ComponentList=Z --set C.NRXN=" + fromOne.File(folder, count) +
            " $(seq -f ' --set C.RXN_TYPE(%g)=Salt' 1 " + last + ") $(seq -f ' --set C.REAC(%g)=Z' 1 " + last + ") ";
   };
   const Case cases[] = {
@@ -3548,7 +3570,7 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
       std::string element = c.element;
       element.replace(element.find('#'), 1, c.elements[count - 1]);
       std::string arguments = (c.overSaltReactions ? saltReactions(saltCount) : "") + c.arguments + " --set " + c.set +
-                              "=@" + c.elements.File(folder, count);
+                              "=" + c.elements.File(folder, count);
       if (valueGiven) arguments += " --set '" + element + "'";
       return std::make_pair(arguments, element.substr(0, element.find('=')));
     };
