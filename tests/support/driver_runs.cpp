@@ -208,6 +208,9 @@ DriverRun ExpectTheSameBuildWithoutServices(const std::string& arguments, const 
       "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 " + Preloading(SERVICES_HIDDEN_PATH);
   const DriverRun hidden = Drive(arguments, hiding);
   EXPECT_NE(hidden.exitCode, -1) << arguments << ", the services hidden: aborted\n" << hidden.output;
+  // A module the loader cannot find is passed over, the services then
+  // offered, with the loader's line alone.
+  EXPECT_EQ(hidden.output.find("cannot be preloaded"), std::string::npos) << arguments << "\n" << hidden.output;
   EXPECT_EQ(hidden.transcript, offered.transcript) << arguments << ", the services hidden";
   return hidden;
 }
