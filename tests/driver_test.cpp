@@ -48,6 +48,7 @@
 #include "library/totals.h"
 #include "support/build_paths.h"
 #include "support/driver_runs.h"
+#include "support/shell_quoted.h"
 
 namespace {
 
@@ -63,20 +64,24 @@ struct TempFolder {
   ~TempFolder() { std::filesystem::remove_all(path); }
 };
 
+// A value file as a command gives it: "@" and its path.
+std::string ValueFile(const std::string& path) { return "@" + ShellQuoted(path); }
+
 // A run of elements, as a set holds them: `prefix` and the numbers from
 // `from` on ("R1", "R2", ..., or 0, 1, ...); element `k` counts from 0.
 struct Elements {
   std::string prefix;
   int from = 1;
   std::string operator[](int k) const { return prefix + std::to_string(from + k); }
-  // A value file of the first `count` of them in `folder`, between commas.
+  // A value file of the first `count` of them in `folder`, between commas,
+  // as a command gives it (ValueFile).
   std::string File(const TempFolder& folder, int count) const {
     const std::string path =
         (folder.path / ("elements_" + prefix + std::to_string(from) + "_" + std::to_string(count))).string();
     std::string value;
     for (int k = 0; k < count; ++k) value += (k ? "," : "") + (*this)[k];
     std::ofstream(path) << value << "\n";
-    return path;
+    return ValueFile(path);
   }
 };
 
@@ -309,7 +314,7 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {"WORKSTREAM --set ComponentList=A --set componentlist=B", kRefused, "--set componentlist is given twice", ""},
       {"--list NC1=A --list nc1=B WORKSTREAM", kRefused, "--list nc1 is given twice",
        "--list NC1=A --list NC2=B WORKSTREAM"},
-      {"--lib " + std::string(TAVRELO_LIBRARY_PATH) + " WORKSTREAM", kRefused, "--lib is given twice", ""},
+      {"--lib " + ShellQuoted(TAVRELO_LIBRARY_PATH) + " WORKSTREAM", kRefused, "--lib is given twice", ""},
       {"ZOVRXNCONTAINER --fill IRXNMODEL=ZOVRXNMODEL --fill irxnmodel=ZOVRXNMODEL", kRefused,
        "--fill irxnmodel is given twice", "ZOVRXNCONTAINER --fill IRXNMODEL=ZOVRXNMODEL"},
       {"--structure C=X --structure c=Y WORKSTREAM", kRefused, "two structures named c", ""},
@@ -362,7 +367,7 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {" --lib '' WORKSTREAM", kRefused, "--lib was given an empty path", ""},
       {" --lib no_such_library.so WORKSTREAM", kRefused, "no no_such_library.so in the current directory", ""},
       {" --lib ./no_such_library.so WORKSTREAM", kRefused, "there is no file ./no_such_library.so\n", ""},
-      {std::string(" --lib ") + DATA_FACTORY_PATH + " DATA", kFailed, "DATAFactory in", ""},
+      {" --lib " + ShellQuoted(DATA_FACTORY_PATH) + " DATA", kFailed, "DATAFactory in", ""},
   };
   for (const Case& c : libraries) {
     ShellResult result = Shell(Driver() + c.arguments);
@@ -800,9 +805,9 @@ TEST(Driver, ARefusedValueBuildsNothing) {
        "CSTOICH(Vapor, A).COEF(R1)"},
       // Its reactions are those its configuration builds on: none of a set
       // refused for its size, all of one taken.
-      {"ZOVRXNBASECFG --set ComponentList=A,B --set RXNSET=@" + reactions.File(folder, 10001) + cstoich + "R10001'",
+      {"ZOVRXNBASECFG --set ComponentList=A,B --set RXNSET=" + reactions.File(folder, 10001) + cstoich + "R10001'",
        "COEF(R10001)",
-       "ZOVRXNBASECFG --set ComponentList=A,B --set RXNSET=@" + reactions.File(folder, 10000) + cstoich + "R10000'",
+       "ZOVRXNBASECFG --set ComponentList=A,B --set RXNSET=" + reactions.File(folder, 10000) + cstoich + "R10000'",
        "CSTOICH(Vapor, A).COEF(R10000)"},
       {"ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,Bogus", "(Bogus)",
        "ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,B", "EXPONENT(B)"},
@@ -963,7 +968,7 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
       // holder builds on none of the set's names, refuses the record's, and
       // both stop; no coefficient is made over the name.
       {"ZOVRXNBASECFG --set ComponentList=A,B --set ACTIVEPHASE=Vapor",
-       "RXNSET=@" + tooMany + " --set 'CSTOICH(Vapor,A).ACTIVERXN=R10001' --set 'CSTOICH(Vapor,A).COEF(R10001)=7'",
+       "RXNSET=" + tooMany + " --set 'CSTOICH(Vapor,A).ACTIVERXN=R10001' --set 'CSTOICH(Vapor,A).COEF(R10001)=7'",
        kRecord,
        "R10001",
        {"  6  ZOVVERSION  text  \"20.0\""},
@@ -976,7 +981,7 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
       // A configuration derives its active phases, and holds the
       // stoichiometry back until it has: it stops before any record is made.
       {"ZOVRXNCFG --set ComponentList=A,B --set ACTIVEPHASE=Vapor",
-       "RXNSET=@" + tooMany + " --set 'CSTOICH(Vapor,A).ACTIVERXN=R1' --set 'CSTOICH(Vapor,A).COEF(R1)=7'",
+       "RXNSET=" + tooMany + " --set 'CSTOICH(Vapor,A).ACTIVERXN=R1' --set 'CSTOICH(Vapor,A).COEF(R1)=7'",
        kRecord,
        "COEF(R1)",
        {"  6  ZOVVERSION  text  \"20.0\""},
@@ -1463,7 +1468,7 @@ TEST(Driver, AValueForAnElementThatIsNotThereIsToldWhy) {
   // A configuration stopped over more reactions than a range holds, R1 to
   // R10001: it binds no array over them, and gives its index sets no element.
   const TempFolder folder("vlnexp_element_not_there");
-  const std::string reactions = "RXNSET=@" + Elements{"R"}.File(folder, 10001) + " ";
+  const std::string reactions = "RXNSET=" + Elements{"R"}.File(folder, 10001) + " ";
   const std::string tooMany = "--set ComponentList=A,B --set " + reactions;
   struct Case {
     std::string arguments;  // without --lib
@@ -1999,21 +2004,21 @@ TEST(Driver, TheExchangeAdaptersExchangeTheComponentsTheirTwoPortsShare) {
   }
 }
 
+// A value file as the driver's messages name it.
+std::string ShownValueFile(const std::string& path) { return "vlnexp: the value file " + ShownPath(path); }
+
 // A value written @FILE is read from the file, so that a list longer than
 // one argument may be (30,000 names, about 190 KiB) can be given; the
 // file's last line end is left out. A file that cannot be read is refused
-// with the system's reason, one above 64 MiB unread, one that holds a NUL
-// byte, which no value can, once read, at either end too: a file of 64 MiB
-// exactly is read whole and refused for its NUL byte, not for its size. An
-// empty file name is refused as such. A list written one name a line is
-// refused with what separates its names.
+// with the system's reason, one that holds a NUL byte, which no value can,
+// once read, at either end too. An empty file name is refused as such. A
+// list written one name a line is refused with what separates its names.
 TEST(Driver, AValueIsReadFromAFile) {
   const TempFolder files("vlnexp_value_files");
   const std::string folder = files.path.string() + "/";
   const std::string longList = folder + "vlnexp_long_list.txt", shortList = folder + "vlnexp_short_list.txt",
                     nameALine = folder + "vlnexp_name_a_line.txt";
-  const std::string nul = folder + "vlnexp_nul.txt", limit = folder + "vlnexp_limit.txt",
-                    above = folder + "vlnexp_above_limit.txt";
+  const std::string nul = folder + "vlnexp_nul.txt";
   // A NUL as the first byte, as the last, and neither.
   const std::pair<std::string, std::string> edges[] = {{folder + "vlnexp_nul_first.txt", std::string("\00012.5", 5)},
                                                        {folder + "vlnexp_nul_last.txt", std::string("12.5\0", 5)},
@@ -2044,40 +2049,34 @@ TEST(Driver, AValueIsReadFromAFile) {
     std::fwrite("12.5\0junk", 1, 9, file);
     std::fclose(file);
   }
-  // Files of the limit and one byte more, written sparse: an 'x', then NUL bytes.
-  for (const auto& [path, size] : {std::pair{limit, 64L << 20}, std::pair{above, (64L << 20) + 1}}) {
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    ASSERT_NE(file, nullptr);
-    std::fputc('x', file);
-    std::fclose(file);
-    ASSERT_EQ(truncate(path.c_str(), size), 0);
-  }
   struct Case {
     std::string arguments;
     int exitCode;
-    const char* output;
+    std::string output;
   };
   const Case cases[] = {
-      {"--list Big=@" + longList + " WORKSTREAM", 0, "Members:"},
-      {"PROPS_VAPOR --set ComponentList=@" + shortList, 0, "(METHANE)"},  // no line end in METHANE
-      {"PROPS_VAPOR --set ComponentList=@" + nameALine, kRefused,
+      {"--list Big=" + ValueFile(longList) + " WORKSTREAM", 0, "Members:"},
+      {"PROPS_VAPOR --set ComponentList=" + ValueFile(shortList), 0, "(METHANE)"},  // no line end in METHANE
+      {"PROPS_VAPOR --set ComponentList=" + ValueFile(nameALine), kRefused,
        "\"WATER\\x0d\\nMETHANE\" has a name that holds a control or invisible character or a byte that is no UTF-8\n"
        "vlnexp: the names of a list are separated by commas, not by line ends\n"},
-      {"--list NC=@" + nameALine + " WORKSTREAM", kRefused, "separated by commas, not by line ends\n"},
-      {"MATERIALSTREAM --set IN_F.ComponentList=@" + nameALine, kRefused, "separated by commas, not by line ends\n"},
-      {"WORKSTREAM --set ComponentList.SEGMENTS=@" + nameALine, kRefused, "separated by commas, not by line ends\n"},
-      {"PROPS_VAPOR --set ComponentList=@" + folder + "no_such_file", kRefused,
-       "no_such_file cannot be read: No such file or directory\n"},
-      {"PROPS_VAPOR --set ComponentList=@" + folder, kRefused, "cannot be read: Is a directory\n"},
-      {"WORKSTREAM --set W=@" + nul, kRefused, "vlnexp_nul.txt holds a NUL byte (at byte 4), which no value can\n"},
-      {"WORKSTREAM --set W=@" + edges[0].first, kRefused, "vlnexp_nul_first.txt holds a NUL byte (at byte 0)"},
-      {"WORKSTREAM --set W=@" + edges[1].first, kRefused, "vlnexp_nul_last.txt holds a NUL byte (at byte 4)"},
-      {"WORKSTREAM --residuals --set W=@" + edges[2].first, 0, "opMinus W IN_WS.W  [residual 2.5]"},
+      {"--list NC=" + ValueFile(nameALine) + " WORKSTREAM", kRefused, "separated by commas, not by line ends\n"},
+      {"MATERIALSTREAM --set IN_F.ComponentList=" + ValueFile(nameALine), kRefused,
+       "separated by commas, not by line ends\n"},
+      {"WORKSTREAM --set ComponentList.SEGMENTS=" + ValueFile(nameALine), kRefused,
+       "separated by commas, not by line ends\n"},
+      {"PROPS_VAPOR --set ComponentList=" + ValueFile(folder + "no_such_file"), kRefused,
+       ShownValueFile(folder + "no_such_file") + " cannot be read: No such file or directory\n"},
+      {"PROPS_VAPOR --set ComponentList=" + ValueFile(folder), kRefused,
+       ShownValueFile(folder) + " cannot be read: Is a directory\n"},
+      {"WORKSTREAM --set W=" + ValueFile(nul), kRefused,
+       ShownValueFile(nul) + " holds a NUL byte (at byte 4), which no value can\n"},
+      {"WORKSTREAM --set W=" + ValueFile(edges[0].first), kRefused,
+       ShownValueFile(edges[0].first) + " holds a NUL byte (at byte 0)"},
+      {"WORKSTREAM --set W=" + ValueFile(edges[1].first), kRefused,
+       ShownValueFile(edges[1].first) + " holds a NUL byte (at byte 4)"},
+      {"WORKSTREAM --residuals --set W=" + ValueFile(edges[2].first), 0, "opMinus W IN_WS.W  [residual 2.5]"},
       {"WORKSTREAM --set W=@", kRefused, "the value \"@\" names no value file: the file name after @ is empty\n"},
-      {"WORKSTREAM --set W=@" + limit, kRefused, "vlnexp_limit.txt holds a NUL byte (at byte 1)"},
-      {"WORKSTREAM --set W=@" + above, kRefused,
-       "vlnexp_above_limit.txt holds more than 67108864 bytes (64 MiB), the most a value file may hold\n"},
-      {"WORKSTREAM --set ComponentList=@/dev/zero", kRefused, "/dev/zero holds more than 67108864 bytes"},
   };
   for (const Case& c : cases) {
     const ShellResult result = Shell(Driver() + LibraryOption() + c.arguments);
@@ -2088,6 +2087,34 @@ TEST(Driver, AValueIsReadFromAFile) {
   const ShellResult empty = Shell(Driver() + LibraryOption() + "WORKSTREAM --set ComponentList=WATER,,A");
   EXPECT_EQ(empty.exitCode, kRefused) << empty.output;
   EXPECT_EQ(empty.output.find("line ends"), std::string::npos) << empty.output;
+}
+
+// A value file holds 64 MiB at most: one above is refused unread, one
+// without end too; a file of 64 MiB exactly is read whole and refused for
+// its NUL byte, not for its size.
+TEST(Driver, AValueFileHoldsNoMoreThan64MiB) {
+  const TempFolder files("vlnexp_value_file_limit");
+  const std::string limit = (files.path / "vlnexp_limit.txt").string(),
+                    above = (files.path / "vlnexp_above_limit.txt").string();
+  // Files of the limit and one byte more, written sparse: an 'x', then NUL bytes.
+  for (const auto& [path, size] : {std::pair{limit, 64L << 20}, std::pair{above, (64L << 20) + 1}}) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputc('x', file);
+    std::fclose(file);
+    ASSERT_EQ(truncate(path.c_str(), size), 0);
+  }
+  const std::pair<std::string, std::string> cases[] = {
+      {"W=" + ValueFile(limit), ShownValueFile(limit) + " holds a NUL byte (at byte 1)"},
+      {"W=" + ValueFile(above),
+       ShownValueFile(above) + " holds more than 67108864 bytes (64 MiB), the most a value file may hold\n"},
+      {"ComponentList=@/dev/zero", ShownValueFile("/dev/zero") + " holds more than 67108864 bytes"},
+  };
+  for (const auto& [value, message] : cases) {
+    const ShellResult result = Shell(Driver() + LibraryOption() + "WORKSTREAM --set " + value);
+    EXPECT_EQ(result.exitCode, kRefused) << value << "\n" << result.output.substr(0, 2000);
+    EXPECT_NE(result.output.find(message), std::string::npos) << value << "\n" << result.output.substr(0, 2000);
+  }
 }
 
 // The first word of each line of `text` from `first` on up to the next line
@@ -2137,7 +2164,7 @@ TEST(Driver, ListsEveryTypeTheLibraryMakesUnderItsKindWithWhatItIs) {
     }
 
   // A library without a factory function, whatever else it exports.
-  ShellResult none = Shell(Driver() + " --lib " + DATA_FACTORY_PATH + " --types");
+  ShellResult none = Shell(Driver() + " --lib " + ShellQuoted(DATA_FACTORY_PATH) + " --types");
   EXPECT_EQ(none.exitCode, kFailed) << none.output;
   EXPECT_NE(none.output.find("exports no type"), std::string::npos) << none.output;
 }
@@ -2391,7 +2418,7 @@ TEST(Driver, EveryExampleOfTheHelpAndTheReadmeRunsWithTheDriverOnPath) {
   std::ofstream(here / "components.txt") << "WATER,METHANE\n";
   for (const std::string& example : examples) {
     const ShellResult result =
-        Shell("cd " + here.string() + " && PATH=" + bin.string() + ":\"$PATH\" exec vlnexp " + example);
+        Shell("cd " + ShellQuoted(here) + " && PATH=" + ShellQuoted(bin) + ":\"$PATH\" exec vlnexp " + example);
     EXPECT_EQ(result.exitCode, 0) << example << "\n" << result.output.substr(0, 3000);
     EXPECT_EQ(result.output.find("vlnexp: "), std::string::npos) << example << "\n" << result.output.substr(0, 3000);
   }
@@ -2465,20 +2492,20 @@ TEST(Driver, FindsItsLibraryBesideItsOwnFileAndSaysHowToNameAnother) {
   const TempFolder folder("vlnexp_own_file");
   fs::create_symlink(DriverFile(), folder.path / "linked");
   fs::copy_file(DriverFile(), folder.path / "copied");
-  const std::string elsewhere = "cd " + fs::temp_directory_path().string() + " && exec ";
+  const std::string elsewhere = "cd " + ShellQuoted(fs::temp_directory_path()) + " && exec ";
 
-  const ShellResult linked = Shell(elsewhere + (folder.path / "linked").string() + " --types");
+  const ShellResult linked = Shell(elsewhere + ShellQuoted(folder.path / "linked") + " --types");
   EXPECT_EQ(linked.exitCode, 0) << linked.output;
   EXPECT_EQ(linked.output.rfind(std::to_string(totals::kListedTypes) + " types in ", 0), 0u) << linked.output;
 
   const std::string missing = "vlnexp: no " + fs::path(TAVRELO_LIBRARY_PATH).filename().string() +
-                              " beside this program in " + folder.path.string() + " nor in " +
-                              (folder.path.parent_path() / "lib").string() + "; --lib PATH names the model library\n";
+                              " beside this program in " + ShownPath(folder.path) + " nor in " +
+                              ShownPath(folder.path.parent_path() / "lib") + "; --lib PATH names the model library\n";
   for (const char* arguments : {" WORKSTREAM", " --types", " --version"}) {
-    const ShellResult copied = Shell(elsewhere + (folder.path / "copied").string() + arguments);
+    const ShellResult copied = Shell(elsewhere + ShellQuoted(folder.path / "copied") + arguments);
     EXPECT_EQ(copied.exitCode, kFailed) << arguments << "\n" << copied.output;
     EXPECT_EQ(copied.output, missing) << arguments;
-    const ShellResult named = Shell(elsewhere + (folder.path / "copied").string() + LibraryOption() + arguments);
+    const ShellResult named = Shell(elsewhere + ShellQuoted(folder.path / "copied") + LibraryOption() + arguments);
     EXPECT_EQ(named.exitCode, 0) << arguments << "\n" << named.output;
   }
 }
@@ -2523,7 +2550,7 @@ TEST(Driver, APathThatHoldsNoLibraryIsRefusedALibraryThatCannotBeLoadedFails) {
   };
   for (const Case& c : cases)
     for (const char* asked : {" WORKSTREAM", " --types"}) {
-      const ShellResult result = Shell(Driver() + " --lib " + c.path + asked);
+      const ShellResult result = Shell(Driver() + " --lib " + ShellQuoted(c.path) + asked);
       EXPECT_EQ(result.exitCode, c.exitCode) << c.path << asked << "\n" << result.output;
       const std::string prefix = c.exitCode == kFailed ? "vlnexp: cannot load " : "vlnexp: ";
       EXPECT_EQ(result.output, prefix + ShownPath(c.path) + c.message) << c.path << asked;
@@ -2614,7 +2641,7 @@ TEST(Driver, ALibraryFileCutShortOrBuiltForAnotherMachineIsNoLibrary) {
   const auto write = [&](size_t at, const std::string& bytes) {
     std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(at).write(bytes.data(), bytes.size());
   };
-  const ShellResult taken = Shell(Driver() + " --lib " + file.string() + " --types");
+  const ShellResult taken = Shell(Driver() + " --lib " + ShellQuoted(file) + " --types");
   EXPECT_EQ(taken.exitCode, 0) << taken.output.substr(0, 2000);
   for (const Case& c : cases) {
     if (c.patch.empty())
@@ -2622,7 +2649,7 @@ TEST(Driver, ALibraryFileCutShortOrBuiltForAnotherMachineIsNoLibrary) {
     else
       write(c.at, c.patch);
     for (const char* asked : {" WORKSTREAM", " --types"}) {
-      const ShellResult result = Shell(Driver() + " --lib " + file.string() + asked);
+      const ShellResult result = Shell(Driver() + " --lib " + ShellQuoted(file) + asked);
       EXPECT_EQ(result.exitCode, kRefused) << c.fault << asked << "\n" << result.output;
       EXPECT_EQ(result.output, "vlnexp: " + ShownPath(file) + " is no library: " + c.reason + "\n") << c.fault << asked;
     }
@@ -2635,7 +2662,7 @@ TEST(Driver, ALibraryFileCutShortOrBuiltForAnotherMachineIsNoLibrary) {
   fs::copy_file(DriverFile(), folder.path / "bin" / "vlnexp");
   const fs::path beside = folder.path / "lib" / fs::path(TAVRELO_LIBRARY_PATH).filename();
   std::ofstream(beside, std::ios::binary) << whole.substr(0, 1000);
-  const ShellResult cutBeside = Shell("exec " + (folder.path / "bin" / "vlnexp").string() + " WORKSTREAM");
+  const ShellResult cutBeside = Shell("exec " + ShellQuoted(folder.path / "bin" / "vlnexp") + " WORKSTREAM");
   EXPECT_EQ(cutBeside.exitCode, kFailed) << cutBeside.output;
   EXPECT_EQ(cutBeside.output, "vlnexp: cannot load " + ShownPath(beside) + ": " +
                                   cut("its segment 0", segments[0].p_filesz, 1000) +
@@ -2828,8 +2855,8 @@ TEST(Driver, AFileTheSystemLoaderCannotMapAsALibraryIsNoLibrary) {
   const std::string shown = ShownPath(file);
   for (const Case& c : cases) {
     std::ofstream(file, std::ios::binary) << Patched(library.bytes, c.patches);
-    const ShellResult types = Shell(Driver() + " --lib " + file.string() + " --types");
-    const ShellResult type = Shell(Driver() + " --lib " + file.string() + " WORKSTREAM");
+    const ShellResult types = Shell(Driver() + " --lib " + ShellQuoted(file) + " --types");
+    const ShellResult type = Shell(Driver() + " --lib " + ShellQuoted(file) + " WORKSTREAM");
     if (c.reason.empty()) {
       EXPECT_EQ(types.exitCode, kFailed) << c.fault << "\n" << types.output;
       EXPECT_EQ(types.output, "vlnexp: " + shown + " exports no type (no NAMEFactory)\n") << c.fault;
@@ -2859,14 +2886,13 @@ TEST(Driver, AFilePutInTheLibrarysPlaceAfterItsCheckIsNotLoaded) {
       Patched(library.bytes, {{library.At(last, offsetof(Elf64_Phdr, p_offset)), BytesOf<Elf64_Off>(past)},
                               {library.At(last, offsetof(Elf64_Phdr, p_filesz)), BytesOf<Elf64_Xword>(0)}});
   const fs::path file = folder.path / "library.so", replacement = folder.path / "replacement.so";
-  const std::string renaming =
-      "RENAME_BEFORE_LOAD=" + replacement.string() + ":" + file.string() +
-      " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 LD_PRELOAD=" + RENAME_BEFORE_LOAD_PATH +
-      " ";
+  const std::string renaming = "RENAME_BEFORE_LOAD=" + ShellQuoted(replacement.string() + ":" + file.string()) +
+                               " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 " +
+                               Preloading(RENAME_BEFORE_LOAD_PATH);
   for (const char* asked : {" --types", " WORKSTREAM"}) {
     std::ofstream(file, std::ios::binary) << library.bytes;
     std::ofstream(replacement, std::ios::binary) << spoiled;
-    const ShellResult result = Shell(renaming + Driver() + " --lib " + file.string() + asked);
+    const ShellResult result = Shell(renaming + Driver() + " --lib " + ShellQuoted(file) + asked);
     std::ifstream renamed(file, std::ios::binary);
     ASSERT_EQ(std::string(std::istreambuf_iterator<char>(renamed), {}), spoiled) << "renamed before the load";
     const std::string shown = ShownPath(file);
@@ -3006,12 +3032,12 @@ TEST(Driver, WithoutProcAValidLibraryIsNeverNoLibrary) {
       {" --lib " + name + " --types", kFailed,
        "vlnexp: no " + name + " in the current directory, and none can be looked for beside this program: " + unknown +
            "\n"},
-      {" --lib " + folder.path.string() + " --types", kRefused,
+      {" --lib " + ShellQuoted(folder.path) + " --types", kRefused,
        "vlnexp: " + ShownPath(folder.path) + " is no library: it is a folder\n"},
   };
   for (const Case& c : cases) {
     const InNamespaces ran =
-        RunInNamespaces(CLONE_NEWNS, true, "cd " + folder.path.string() + " && " + Driver() + c.arguments);
+        RunInNamespaces(CLONE_NEWNS, true, "cd " + ShellQuoted(folder.path) + " && " + Driver() + c.arguments);
     if (!ran.refused.empty()) GTEST_SKIP() << "no mounts of its own here, to hide /proc in: " << ran.refused;
     if (ran.result.output.find("LeakSanitizer has encountered a fatal error") == std::string::npos) {
       EXPECT_EQ(ran.result.exitCode, c.exitCode) << c.arguments << "\n" << ran.result.output;
@@ -3033,7 +3059,7 @@ TEST(Driver, LoadsNoOtherFileWhereProcNamesAnotherProcesssDescriptor) {
   fs::create_directories(other.path / "fd");
   for (int descriptor = 0; descriptor < 100; ++descriptor)
     fs::create_symlink(FAILING_TYPES_PATH, other.path / "fd" / std::to_string(descriptor));
-  const std::string self = "ln -s .." + other.path.string() + " /proc/self && ";
+  const std::string self = "ln -s " + ShellQuoted(".." + other.path.string()) + " /proc/self && ";
   for (const char* arguments : {"--types", "WORKSTREAM"}) {
     const InNamespaces ran = RunInNamespaces(CLONE_NEWNS, true, self + Driver() + LibraryOption() + arguments);
     if (!ran.refused.empty()) GTEST_SKIP() << "no mounts of its own here, to make a /proc in: " << ran.refused;
@@ -3063,8 +3089,8 @@ TEST(Driver, AMemoryLimitKeepsALibraryFromLoadingHoweverItIsNamed) {
   const Elf64_Xword zeroed = library.segments[last].p_memsz + (Elf64_Xword{1} << 30);
   std::ofstream(file, std::ios::binary) << Patched(
       library.bytes, {{library.At(last, offsetof(Elf64_Phdr, p_memsz)), BytesOf<Elf64_Xword>(zeroed)}});
-  const std::string driver = "exec " + (folder.path / "bin" / "vlnexp").string();
-  const std::string named = driver + " --lib " + file.string() + " --types", found = driver + " --types";
+  const std::string driver = "exec " + ShellQuoted(folder.path / "bin" / "vlnexp");
+  const std::string named = driver + " --lib " + ShellQuoted(file) + " --types", found = driver + " --types";
   for (const std::string& command : {named, found}) {
     const ShellResult loaded = Shell(command);
     EXPECT_EQ(loaded.exitCode, kFailed) << command << "\n" << loaded.output;
@@ -3120,7 +3146,7 @@ TEST(Driver, PathsAndReasonsAreShownEscapedAndCutKeepingTheFilesName) {
   };
   for (const Case& c : cases) {
     const ShellResult result =
-        Shell("cd " + folder.path.string() + " && " + Driver() + " --lib './" + start + "'" + c.arguments);
+        Shell("cd " + ShellQuoted(folder.path) + " && " + Driver() + " --lib " + ShellQuoted("./" + start) + c.arguments);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
     EXPECT_EQ(result.output.compare(0, c.output.size(), c.output), 0) << c.arguments << "\n" << result.output;
     for (const char* raw : {"\033", "\xe2\x80\xae"})
@@ -3131,7 +3157,7 @@ TEST(Driver, PathsAndReasonsAreShownEscapedAndCutKeepingTheFilesName) {
   // the folders it looked in cut, each keeping its own name.
   fs::create_directories(folder.path / start / "bin");
   fs::copy_file(DriverFile(), folder.path / start / "bin" / "vlnexp");
-  const ShellResult alone = Shell("exec " + (folder.path / start / "bin" / "vlnexp").string() + " --types");
+  const ShellResult alone = Shell("exec " + ShellQuoted(folder.path / start / "bin" / "vlnexp") + " --types");
   EXPECT_EQ(alone.exitCode, kFailed) << alone.output;
   EXPECT_NE(alone.output.find(" beside this program in "), std::string::npos) << alone.output;
   const std::string length = "  (" + std::to_string((folder.path / start / "bin").string().size()) + " bytes)";
@@ -3148,13 +3174,13 @@ TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
   const std::string name = fs::path(TAVRELO_LIBRARY_PATH).filename();
 
   // Nothing of that name here: the one beside the driver (in its lib folder).
-  ShellResult beside = Shell("cd " + here.string() + " && " + Driver() + " --lib " + name + " WORKSTREAM");
+  ShellResult beside = Shell("cd " + ShellQuoted(here) + " && " + Driver() + " --lib " + name + " WORKSTREAM");
   EXPECT_EQ(beside.exitCode, 0) << beside.output;
   EXPECT_NE(beside.output.find("KZ_Eqn1"), std::string::npos);
 
   // A library of that name here is taken first: it has no WORKSTREAM.
   fs::copy_file(DATA_FACTORY_PATH, here / name);
-  ShellResult first = Shell("cd " + here.string() + " && " + Driver() + " --lib " + name + " WORKSTREAM");
+  ShellResult first = Shell("cd " + ShellQuoted(here) + " && " + Driver() + " --lib " + name + " WORKSTREAM");
   EXPECT_EQ(first.exitCode, kRefused);
   EXPECT_NE(first.output.find("./" + name + " has no type WORKSTREAM"), std::string::npos) << first.output;
 }
@@ -3166,7 +3192,7 @@ TEST(Driver, TellsTheVersionTheLibraryCarries) {
   EXPECT_EQ(version.exitCode, 0) << version.output;
   EXPECT_EQ(version.output, ShownPath(TAVRELO_LIBRARY_PATH) + ": file version 24.0.0.63, product version 24.0.0.0\n");
 
-  const ShellResult none = Shell(Driver() + " --lib " + DATA_FACTORY_PATH + " --version");
+  const ShellResult none = Shell(Driver() + " --lib " + ShellQuoted(DATA_FACTORY_PATH) + " --version");
   EXPECT_EQ(none.exitCode, kFailed) << none.output;
   EXPECT_NE(none.output.find(ShownPath(DATA_FACTORY_PATH) + " carries no version block"), std::string::npos)
       << none.output;
@@ -3363,7 +3389,7 @@ TEST(Driver, AFailureInsideFailsTheRunNotTheInput) {
       {"INSIDEFAILURE --set W=nan", kRefused, "\"nan\" is not a value W can take", false},
   };
   for (const Case& c : cases) {
-    const ShellResult result = Shell(Driver() + " --lib " + FAILING_TYPES_PATH + " " + c.arguments);
+    const ShellResult result = Shell(Driver() + " --lib " + ShellQuoted(FAILING_TYPES_PATH) + " " + c.arguments);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
     EXPECT_EQ(result.output.find("Incomplete: ") != std::string::npos, c.incomplete) << c.arguments << "\n"
@@ -3382,7 +3408,7 @@ TEST(Driver, MemoryThatRunsOutIsReportedOrRecoveredNeverAnAbort) {
   // The sanitizers' runtime wants to come first; its order check is waived
   // so that the preloaded operator new is the one the process calls.
   const std::string preload =
-      std::string("ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 LD_PRELOAD=") + FAILING_NEW_PATH + " ";
+      "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 " + Preloading(FAILING_NEW_PATH);
   const std::pair<const char*, int> runs[] = {
       {"HEATSTREAM", 0},
       {"PROPS_VAPOR --set ComponentList=A,B", 0},
@@ -3425,8 +3451,8 @@ TEST(Driver, MemoryThatRunsOutWhileManyValuesAreSetIsToldOnce) {
   }
   std::ofstream(reactions) << names;
   const std::string preload =
-      std::string("ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 LD_PRELOAD=") + FAILING_NEW_PATH + " ";
-  const std::string arguments = "ZOVRXNBASECFG --set RXNSET=@" + reactions + values;
+      "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 " + Preloading(FAILING_NEW_PATH);
+  const std::string arguments = "ZOVRXNBASECFG --set RXNSET=" + ValueFile(reactions) + values;
   const DriverRun clean = Drive(arguments);
   ASSERT_EQ(clean.exitCode, kRefused) << clean.output.substr(0, 2000);
   const ShellResult counted = Shell("FAILING_NEW_COUNT=1 " + preload + Driver() + LibraryOption() + arguments);
@@ -3503,7 +3529,7 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
   // flash's list does not hold: the flash makes none of them its own.
   const auto saltReactions = [&](int count) {
     const std::string last = std::to_string(count);
-    return "--structure C=CHEMISTRY --set C.ComponentList=Z --set C.NRXN=@" + fromOne.File(folder, count) +
+    return "--structure C=CHEMISTRY --set C.ComponentList=Z --set C.NRXN=" + fromOne.File(folder, count) +
            " $(seq -f ' --set C.RXN_TYPE(%g)=Salt' 1 " + last + ") $(seq -f ' --set C.REAC(%g)=Z' 1 " + last + ") ";
   };
   const Case cases[] = {
@@ -3544,7 +3570,7 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
       std::string element = c.element;
       element.replace(element.find('#'), 1, c.elements[count - 1]);
       std::string arguments = (c.overSaltReactions ? saltReactions(saltCount) : "") + c.arguments + " --set " + c.set +
-                              "=@" + c.elements.File(folder, count);
+                              "=" + c.elements.File(folder, count);
       if (valueGiven) arguments += " --set '" + element + "'";
       return std::make_pair(arguments, element.substr(0, element.find('=')));
     };

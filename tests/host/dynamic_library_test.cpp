@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dynamic_library.h"
+#include "support/shell_quoted.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST(DynamicLibrary, TheFileLoadedIsNamedSoThatAnotherProcessFindsIt) {
   EXPECT_EQ(name, opened.LoadedName());
   struct stat own;
   ASSERT_EQ(stat(file.c_str(), &own), 0);
-  std::FILE* other = popen(("exec stat -L -c '%d %i' " + name + " 2>&1").c_str(), "r");
+  std::FILE* other = popen(("exec stat -L -c '%d %i' " + ShellQuoted(name) + " 2>&1").c_str(), "r");
   ASSERT_NE(other, nullptr);
   char found[256] = "";
   if (!std::fgets(found, sizeof found, other)) found[0] = '\0';

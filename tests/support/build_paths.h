@@ -1,6 +1,8 @@
-// Where this build tree put what the tests load and run. The paths are
-// compiled into build_paths.cpp alone, so that every other test file is the
-// same in every build tree and a compiler cache can share it.
+// Where this build tree put what the tests load and run, reached through
+// the folder TAVRELO_BUILD_TREE names where it is set, and where the sources
+// are. The paths are compiled into build_paths.cpp alone, so that every
+// other test file is the same in every build tree and a compiler cache can
+// share it.
 #pragma once
 
 namespace build_paths {

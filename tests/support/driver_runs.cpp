@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "support/build_paths.h"
+#include "support/shell_quoted.h"
 
 ShellResult Shell(const std::string& command, const std::string& redirect) {
   EXPECT_NE(command.find("exec "), std::string::npos) << command;
@@ -30,8 +32,22 @@ ShellResult Shell(const std::string& command, const std::string& redirect) {
 }
 
 std::string DriverFile() { return VLNEXP_DRIVER_PATH; }
-std::string Driver() { return "exec " + DriverFile(); }
-std::string LibraryOption() { return std::string(" --lib ") + TAVRELO_LIBRARY_PATH + " "; }
+std::string Driver() { return "exec " + ShellQuoted(DriverFile()); }
+std::string LibraryOption() { return " --lib " + ShellQuoted(TAVRELO_LIBRARY_PATH) + " "; }
+
+// LD_PRELOAD cannot name a file whose path holds a blank: the loader splits
+// it at blanks and colons, with no escape. It names the module's file alone,
+// which the loader looks for as for a library a program needs, first along
+// LD_LIBRARY_PATH (split at colons only), where the module's folder is put
+// first. That folder holds the project's libraries that the driver links,
+// the same files its own search path names. A link to the module from a
+// folder without blanks would need such a folder, which neither the
+// checkout nor the temporary folder promises.
+std::string Preloading(const std::string& file) {
+  const std::filesystem::path module(file);
+  return "LD_LIBRARY_PATH=" + ShellQuoted(module.parent_path().string()) + "${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} " +
+         "LD_PRELOAD=" + ShellQuoted(module.filename().string()) + " ";
+}
 
 namespace {
 // Whether every run on the stand-in's own that Drive makes is also made on
@@ -40,7 +56,7 @@ constexpr bool kEveryRunOnEveryHost = true;
 
 DriverRun DriveOnce(const std::string& arguments, const std::string& environment) {
   const std::string messages = ::testing::TempDir() + "vlnexp_messages_" + std::to_string(getpid()) + ".txt";
-  const ShellResult result = Shell(environment + Driver() + LibraryOption() + arguments, " 2>" + messages);
+  const ShellResult result = Shell(environment + Driver() + LibraryOption() + arguments, " 2>" + ShellQuoted(messages));
   DriverRun run{result.exitCode, result.output, ""};
   std::ifstream file(messages);
   run.output = std::string(std::istreambuf_iterator<char>(file), {}) + run.transcript;
@@ -278,10 +294,12 @@ CountedRun DriveCountingLookUps(const std::string& words, const std::string& arg
 
 DriverRun ExpectTheSameBuildWithoutServices(const std::string& arguments, const DriverRun& offered) {
   const std::string hiding =
-      std::string("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 LD_PRELOAD=") +
-      SERVICES_HIDDEN_PATH + " ";
+      "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 " + Preloading(SERVICES_HIDDEN_PATH);
   const DriverRun hidden = Drive(arguments, hiding);
   EXPECT_NE(hidden.exitCode, -1) << arguments << ", the services hidden: aborted\n" << hidden.output;
+  // A module the loader cannot find is passed over, the services then
+  // offered, with the loader's line alone.
+  EXPECT_EQ(hidden.output.find("cannot be preloaded"), std::string::npos) << arguments << "\n" << hidden.output;
   EXPECT_EQ(hidden.transcript, offered.transcript) << arguments << ", the services hidden";
   return hidden;
 }

@@ -26,6 +26,10 @@ std::string Driver();
 // The option that names the built library, between blanks.
 std::string LibraryOption();
 
+// The environment's assignments, before a command, that preload the module
+// `file` into its program.
+std::string Preloading(const std::string& file);
+
 // A set-up by the driver, with what it builds, its transcript (standard
 // output), kept apart from its messages.
 struct DriverRun {

@@ -6,6 +6,7 @@
 #include "dynamic_library.h"
 #include "kz_evaluator.h"
 #include "kz_procedure.h"
+#include "support/driver_runs.h"
 
 KZ_ModelType* CreateByFactory(const std::string& type) {
   static dynamic_library::Handle library = dynamic_library::Open(TAVRELO_LIBRARY_PATH);
@@ -27,11 +28,10 @@ std::vector<JournalEntry> EntriesIn(const KZ_Containable* root, JournalEntry::Ki
 }
 
 std::vector<std::string> RunDriver(const std::string& arguments, int* exitCode) {
-  // Run in the shell's place, so that a driver ended by a signal is told
-  // from one that exits.
-  std::string command = std::string("exec ") + VLNEXP_DRIVER_PATH + " --lib " + TAVRELO_LIBRARY_PATH + " " + arguments;
+  // Run in the shell's place (Driver), so that a driver ended by a signal is
+  // told from one that exits.
   std::vector<std::string> lines;
-  FILE* pipe = popen(command.c_str(), "r");
+  FILE* pipe = popen((Driver() + LibraryOption() + arguments).c_str(), "r");
   if (!pipe) return lines;
   char buffer[4096];
   std::string current;
