@@ -200,13 +200,6 @@ constexpr Host kInstanceFirstHosts[] = {
     {"instance-first,trees-first", true, nullptr},
     {"instance-first,trees-first,find-any-index", true, "instance-first,trees-first"}};
 
-// A word for the shell that stands for `text` as it is.
-std::string ShellWord(const std::string& text) {
-  std::string word = "'";
-  for (char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return word + "'";
-}
-
 // The runs of one input, by their hosts' words ("" for the stand-in's own).
 using HostRuns = std::map<std::string, CountedRun>;
 
@@ -285,7 +278,7 @@ CountedRun DriveCountingLookUps(const std::string& words, const std::string& arg
   const std::string counts = ::testing::TempDir() + "vlnexp_lookups_" + std::to_string(getpid()) + ".txt";
   std::remove(counts.c_str());
   const std::string options = words.empty() ? "" : "VLNEXP_STANDIN_HOST=" + words + " ";
-  CountedRun counted{DriveOnce(arguments, "VLNEXP_STANDIN_LOOKUPS=" + ShellWord(counts) + " " + options)};
+  CountedRun counted{DriveOnce(arguments, "VLNEXP_STANDIN_LOOKUPS=" + ShellQuoted(counts) + " " + options)};
   std::ifstream file(counts);
   if (!(file >> counted.lookUpsOutsideTheSets)) counted.lookUpsOutsideTheSets = -1;
   std::remove(counts.c_str());
