@@ -296,7 +296,7 @@ TEST(Driver, APolymerStreamsMemberLeavingItsRowsNothingToReadIsRefusedAndPutBack
 // taken. A member the stream puts back (the selection, the site count) is
 // judged over the points of NPTSMWD at once: it is refused and put back,
 // whichever rows read what it lacks (the sensor's as well), and beside a
-// RSET left empty too.
+// RSET left empty too, where what it leaves may stop the stream.
 TEST(Driver, APolymerStreamsRoutesAreJudgedOverThePointsItsRSETWillHold) {
   const std::string atPoints = "--set IN_F.CONNECTED=true --set DISTRIBUTION=On --set NPTSMWD=3 ";
   const std::string leftEmpty = atPoints + "--set RSET= ";
@@ -336,6 +336,16 @@ TEST(Driver, APolymerStreamsRoutesAreJudgedOverThePointsItsRSETWillHold) {
        {DroppedBySelection(Read("SFLOW", {177}))},
        Selecting("ZMOM,SFLOW", leftEmpty),
        Selecting("ZMOM,SFLOW,TMOM", leftEmpty + "--set POLYATTSEL=ZMOM,SFLOW")},
+      // The site count put back beside a RSET left empty leaves an option
+      // of site attributes alone without what the rows read without sites:
+      // the stream stops.
+      {Selecting("SZMOM", leftEmpty + "--set NSITES=2"),
+       {"NSITES is 2, which gives the polymer sites, where the component list's option \"SITES\" gives 0, but the "
+        "attribute selection lacks " +
+            Read("SSFLOW", {178}),
+        SelectionOption(Read("ZMOM", {MatchTest(206, 208)}))},
+       "",
+       Selecting("SZMOM", leftEmpty + sites)},
   };
   for (const Route& route : routes) ExpectRoute(route);
   // Left empty, RSET holds no point: no row of the distribution.
