@@ -83,16 +83,16 @@ TEST(PolymerStreamPointsNotKnown, AMemberPutBackIsJudgedOverTheCountsPointsWhate
       EXPECT_NE(own.reported.find(c.atPoints), std::string::npos) << own.reported;
       EXPECT_EQ(std::count(own.reported.begin(), own.reported.end(), '\n'), 1) << "one line: " << own.reported;
       EXPECT_EQ(own.written, SetUpAtPoints(c.options, without, false).written) << "built as without the member";
-      for (bool anyIndex : {false, true}) {
-        const host::ScopedHostOptions host({.findAnyIndex = anyIndex});
-        for (bool assignedBefore : {false, true}) {
-          if (!anyIndex && !assignedBefore) continue;
-          SCOPED_TRACE(std::string(anyIndex ? "find-any-index" : "the stand-in") +
-                       (assignedBefore ? ", RSET assigned before" : ""));
-          const Outcome other = SetUpAtPoints(c.options, given, assignedBefore);
-          EXPECT_EQ(other.reported, own.reported);
-          EXPECT_EQ(other.written, own.written);
-        }
+      // The other hosts: one whose RSET never given holds a default
+      // assignment, one that makes the element of any index, and both.
+      const struct { bool anyIndex, assignedBefore; } others[] = {{false, true}, {true, false}, {true, true}};
+      for (const auto& o : others) {
+        const host::ScopedHostOptions host({.findAnyIndex = o.anyIndex});
+        SCOPED_TRACE(std::string(o.anyIndex ? "find-any-index" : "the stand-in") +
+                     (o.assignedBefore ? ", RSET assigned before" : ""));
+        const Outcome other = SetUpAtPoints(c.options, given, o.assignedBefore);
+        EXPECT_EQ(other.reported, own.reported);
+        EXPECT_EQ(other.written, own.written);
       }
     }
 }
