@@ -183,6 +183,18 @@ bool TriedSelection::NoteNeed(const char* name, int giver, const KZ_VarParam* va
   return true;
 }
 
+bool TriedSelection::Alike(const TriedSelection& other) const {
+  if (outOfMemory_ || other.outOfMemory_) return outOfMemory_ && other.outOfMemory_;
+  if (lacking_ != other.lacking_) return false;
+  for (int k = 0; k < kFamilies; ++k)
+    if (lackingIn_[k] != other.lackingIn_[k]) return false;
+  for (int n = 0; n < lacking_.SetSize(); ++n) {
+    const KZ_SetValue name = OneName(lacking_.String(n));
+    if (std::strcmp(Tell(name).text, other.Tell(name).text) != 0) return false;
+  }
+  return true;
+}
+
 TriedSelection::Told TriedSelection::Tell(const YWValue& names) const {
   Told told{};
   Text text{told.text, sizeof told.text};

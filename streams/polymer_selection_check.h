@@ -119,6 +119,10 @@ class TriedSelection {
   Told Tell(const YWValue& names) const;
   // Whether memory ran out: what the selection lacks is not known.
   bool OutOfMemory() const { return outOfMemory_; }
+  // Whether `other` lacks what this lacks, family by family, and tells each
+  // name it lacks in the same words: a verdict drawn from either is the
+  // other's.
+  bool Alike(const TriedSelection& other) const;
 
  private:
   // An attribute name the selection lacks that the row `giver` needs to give

@@ -131,6 +131,10 @@ class TAVRELO_API KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   };
   static constexpr int kHandedSets = 2 * 9;
   void TakeOrRefusePortSets(Assigner& a, const HandedSet* handed, int count);
+  // Whether statement 230 has given RSET, in this run of the assignments or
+  // an earlier one: from then on, a RSET without a default assignment holds
+  // the user's value.
+  bool m_pointsGiven = false;
 
   // The groups of the equation section in statement order, each walked by
   // both passes and by the check of the sets they read by (PortSetCheck).

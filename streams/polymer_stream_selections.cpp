@@ -13,6 +13,7 @@
 // (streams/polymer_selection_check.h).
 #include <climits>
 #include <cmath>
+#include <optional>
 
 #include "frame/host_services.h"
 #include "streams/polymer_selection_check.h"
@@ -27,25 +28,67 @@ using polymer_selection::kPolymerFamilies;
 using polymer_selection::TriedSelection;
 
 namespace {
-// Whether the stream's RSET will hold points, as far as the checks of its
-// selection know before statements 230 to 232 give it: none unless the
-// stream is distributed; then those of a RSET of the user's, or, where the
-// user gave none (the statements gave RSET in an earlier run), those of
-// NPTSMWD. Until a statement gives it, the host shows a RSET of the user's
-// left empty as it shows one never given: whether it will hold the points
-// of NPTSMWD is not known then. A member the stream puts back (a site
-// count, the selection, POLYMER_IN_STREAM) is judged over those points
-// then, so that what it lacks is put back whichever rows read it; a route
-// that stops the stream (a family, the option, a flowsheet-wide set) waits
-// for RSET (RefuseUnreadAtPoints), as a RSET left empty stops none.
-enum class Points { kNone, kSome, kUnknown };
-Points PointsToHold(KZ_POLYMERSTREAM& s, Assigner& a) {
-  if (!s.Distributed(a)) return Points::kNone;
-  const Points counted = a.Val(*s.NPTSMWD) >= 1 ? Points::kSome : Points::kNone;
-  if (s.RSET.IsDefaultAssignment()) return counted;
-  if (ValueSetSize(a.Val(s.RSET)) > 0) return Points::kSome;
-  return counted == Points::kSome ? Points::kUnknown : Points::kNone;
-}
+// The points the stream's RSET will hold, as the checks of its selection
+// ask before statements 230 to 232 give it: none unless the stream is
+// distributed; then those of a RSET of the user's, else those of NPTSMWD.
+// A RSET the statements gave holds a default assignment, and one the user
+// gave does not; but until statement 230 first gives it, a host may show a
+// RSET the user left empty as it shows one never given. Where a verdict
+// depends on which it is, the stream learns it as that statement would
+// (Learn): it gives RSET the statement's empty set, over which a RSET of
+// the user's keeps its own value.
+class PointsAhead {
+ public:
+  // `given`: whether statement 230 has given RSET in a run before.
+  PointsAhead(KZ_POLYMERSTREAM& s, Assigner& a, bool& given) : s_(s), a_(a), given_(given), points_(Read()) {}
+  bool Known() const { return points_ != kUnknown; }
+  // Whether RSET will hold points, learned where that is not known yet.
+  bool Held() {
+    if (!Known()) Learn();
+    return points_ == kSome;
+  }
+
+ private:
+  enum Points { kNone, kSome, kUnknown };
+  Points Read() const {
+    if (!s_.Distributed(a_)) return kNone;
+    const Points counted = a_.Val(*s_.NPTSMWD) >= 1 ? kSome : kNone;
+    if (s_.RSET.IsDefaultAssignment()) return counted;
+    if (ValueSetSize(a_.Val(s_.RSET)) > 0) return kSome;
+    return given_ || counted == kNone ? kNone : kUnknown;
+  }
+  void Learn() {
+    a_.Set(230, s_.RSET, KZ_SetValue());
+    given_ = true;
+    points_ = Read();
+  }
+
+  KZ_POLYMERSTREAM& s_;
+  Assigner& a_;
+  bool& given_;
+  Points points_;
+};
+
+// A selection tried over the points RSET will hold (TriedSelection). Where
+// they are not known yet, it is tried without a point and at one: where the
+// two lack alike and tell alike, either stands; else the points are learned,
+// and the trial over them stands.
+class TriedOverPoints {
+ public:
+  TriedOverPoints(KZ_POLYMERSTREAM& s, Assigner& a, PointsAhead& points, const YWValue& selection, int assigned,
+                  const YWValue& sites) {
+    const bool known = points.Known();
+    for (const bool atPoints : {false, true})
+      if (!known || points.Held() == atPoints) tried_[atPoints].emplace(s, a, selection, assigned, sites, atPoints);
+    chosen_ = known ? points.Held() : !tried_[0]->Alike(*tried_[1]) && points.Held();
+  }
+  const TriedSelection& operator*() const { return *tried_[chosen_]; }
+  const TriedSelection* operator->() const { return &*tried_[chosen_]; }
+
+ private:
+  std::optional<TriedSelection> tried_[2];  // without a point, at one
+  bool chosen_;
+};
 
 // Stops the stream where memory ran out while trying a selection: what it
 // lacks is not known.
@@ -60,15 +103,16 @@ void StopWithoutMemory(KZ_POLYMERSTREAM& s, const TriedSelection& tried) {
 // attribute, where its rows read one at the option's `count` of sites:
 // nothing gives it. POLYMER_IN_STREAM is refused, and the stream carries
 // none; should a holder's assignment hand it "Yes" again, the stream stops.
-void RefuseCarryingNoAttribute(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option, bool points) {
+void RefuseCarryingNoAttribute(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option,
+                               PointsAhead& points) {
   if (option.SetSize() > 0 || !s.CarriesPolymer(a)) return;
-  const TriedSelection tried(s, a, option, 0, CountedRange(count), points);
-  StopWithoutMemory(s, tried);
-  if (tried.Lacking().SetSize() == 0) return;
+  const TriedOverPoints tried(s, a, points, option, 0, CountedRange(count));
+  StopWithoutMemory(s, *tried);
+  if (tried->Lacking().SetSize() == 0) return;
   a.Refuse(s.POLYMER_IN_STREAM, YWValue("No"),
            "POLYMER_IN_STREAM is \"%s\", but the component list's option \"POLY-ATT\" selects no attribute: "
            "nothing gives %s",
-           Shown(a.Val(s.POLYMER_IN_STREAM)).text, tried.Tell(tried.Lacking()).text);
+           Shown(a.Val(s.POLYMER_IN_STREAM)).text, tried->Tell(tried->Lacking()).text);
   if (s.CarriesPolymer(a)) a.StopOverRefusedInput();
 }
 
@@ -79,50 +123,49 @@ void RefuseCarryingNoAttribute(KZ_POLYMERSTREAM& s, Assigner& a, int count, cons
 // option's own count gives such sites, the option cannot be put back: it is
 // refused, and the stream stops (RefuseUnreadableSelection).
 void RefuseSitesWithoutTheirAttributes(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option,
-                                       bool points) {
+                                       PointsAhead& points) {
   const int given = a.Val(s.NSITES);
   if (given == count || given < 1 || !s.CarriesPolymer(a)) return;
-  const TriedSelection tried(s, a, option, 0, CountedRange(given), points);
-  StopWithoutMemory(s, tried);
-  if (tried.Lacking().SetSize() == 0) return;
+  const TriedOverPoints tried(s, a, points, option, 0, CountedRange(given));
+  StopWithoutMemory(s, *tried);
+  if (tried->Lacking().SetSize() == 0) return;
   a.Refuse(s.NSITES, YWValue(count),
            "NSITES is %d, which gives the polymer sites, where the component list's option \"SITES\" gives %d, "
            "but the attribute selection lacks %s",
-           given, count, tried.Tell(tried.Lacking()).text);
+           given, count, tried->Tell(tried->Lacking()).text);
 }
 
 // A selection of the user's within the option "POLY-ATT" keeps each
 // attribute of `option` that the rows of a stream carrying polymer read or
 // need: one that drops any is refused, and the families take the option's
 // names. No array follows the selection itself, so the stream goes on.
-void RefuseDroppedSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option, bool points) {
+void RefuseDroppedSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option, PointsAhead& points) {
   if (!s.CarriesPolymer(a) || Assigner::Holds(s.POLYATTSEL, option)) return;
-  const TriedSelection tried(s, a, a.Val(s.POLYATTSEL), 0, a.Val(s.SITES), points),
-      whole(s, a, option, 0, a.Val(s.SITES), points);
-  StopWithoutMemory(s, tried);
-  StopWithoutMemory(s, whole);
-  KZ_SetValue dropped = tried.Lacking();
-  dropped -= whole.Lacking();
+  const TriedOverPoints tried(s, a, points, a.Val(s.POLYATTSEL), 0, a.Val(s.SITES)),
+      whole(s, a, points, option, 0, a.Val(s.SITES));
+  StopWithoutMemory(s, *tried);
+  StopWithoutMemory(s, *whole);
+  KZ_SetValue dropped = tried->Lacking();
+  dropped -= whole->Lacking();
   if (dropped.SetSize() == 0) return;
   a.Refuse(s.POLYATTSEL, option, "POLYATTSEL lacks %s; the component list's option \"POLY-ATT\" holds each",
-           tried.Tell(dropped).text);
+           tried->Tell(dropped).text);
 }
 
 // The family `k` of a polymer's attributes, narrowed by the user within its
 // selection, keeps each attribute of `selected`, what the statements give
 // it, that the rows read or need: one that drops any is refused, and holds
-// `selected` again. True where it was refused.
-bool RefuseDroppedReads(KZ_POLYMERSTREAM& s, Assigner& a, int k, const YWValue& selected, bool points) {
+// `selected` again.
+void RefuseDroppedReads(KZ_POLYMERSTREAM& s, Assigner& a, int k, const YWValue& selected, PointsAhead& points) {
   KZ_STRINGSET& family = s.*kPolymerFamilies[k].names;
-  if (!s.CarriesPolymer(a) || Assigner::Holds(family, selected)) return false;
-  const TriedSelection tried(s, a, a.Val(s.POLYATTSEL), k + 1, a.Val(s.SITES), points);
-  StopWithoutMemory(s, tried);
-  KZ_SetValue dropped = tried.LackingIn(k);
+  if (!s.CarriesPolymer(a) || Assigner::Holds(family, selected)) return;
+  const TriedOverPoints tried(s, a, points, a.Val(s.POLYATTSEL), k + 1, a.Val(s.SITES));
+  StopWithoutMemory(s, *tried);
+  KZ_SetValue dropped = tried->LackingIn(k);
   dropped *= selected;
-  if (dropped.SetSize() == 0) return false;
+  if (dropped.SetSize() == 0) return;
   a.Refuse(family, selected, "%s lacks %s; the selection POLYATTSEL holds each", MemberPath(family, &s).text,
-           tried.Tell(dropped).text);
-  return true;
+           tried->Tell(dropped).text);
 }
 
 // The rows of a stream carrying polymer read or need an attribute its
@@ -135,11 +178,11 @@ bool RefuseDroppedReads(KZ_POLYMERSTREAM& s, Assigner& a, int k, const YWValue& 
 // its own, about what holds the value. Where the option "SITES" gives the
 // sites, the option "POLY-ATT" is refused as lacking their attributes. True
 // where one was refused: the stream stops.
-bool RefuseUnreadableSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option, bool points) {
+bool RefuseUnreadableSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option, PointsAhead& points) {
   if (!s.CarriesPolymer(a)) return false;
-  const TriedSelection tried(s, a, a.Val(s.POLYATTSEL), kFamilies, a.Val(s.SITES), points);
-  StopWithoutMemory(s, tried);
-  KZ_SetValue ofOption = tried.Lacking();
+  const TriedOverPoints tried(s, a, points, a.Val(s.POLYATTSEL), kFamilies, a.Val(s.SITES));
+  StopWithoutMemory(s, *tried);
+  KZ_SetValue ofOption = tried->Lacking();
   ofOption -= option;
   bool refused = false;
   if (ofOption.SetSize() > 0) {
@@ -149,41 +192,23 @@ bool RefuseUnreadableSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& 
       a.RefuseInput(sites,
                     "the component list's option \"SITES\" is %s, which gives the polymer sites, but the attribute "
                     "selection lacks %s",
-                    Assigner::Listed(sites.v()).text, tried.Tell(ofOption).text);
+                    Assigner::Listed(sites.v()).text, tried->Tell(ofOption).text);
     } else {
       a.RefuseInput(options(ListOption("POLY-ATT")), "the component list's option \"POLY-ATT\" lacks %s",
-                    tried.Tell(ofOption).text);
+                    tried->Tell(ofOption).text);
     }
     refused = true;
   }
   for (int k = 0; k < kFamilies; ++k) {
-    KZ_SetValue ofSet = tried.LackingIn(k);
+    KZ_SetValue ofSet = tried->LackingIn(k);
     ofSet *= option;
     if (ofSet.SetSize() == 0) continue;
     KZ_Global<KZ_STRINGSET>& names = s.*kPolymerFamilies[k].flowsheetNames;
     a.RefuseInput(*names, "%s lacks %s; the selection POLYATTSEL holds each", MemberPath(names, &s).text,
-                  tried.Tell(ofSet).text);
+                  tried->Tell(ofSet).text);
     refused = true;
   }
   return refused;
-}
-
-// Where the points were not known while the selection was checked, and
-// RSET holds some once the statements gave it, the rows at the points are
-// judged by the routes that stop the stream, as the selection was (the
-// members put back were judged over the points of NPTSMWD, which RSET now
-// holds): a family of the user's, the option and the flowsheet-wide sets.
-// What the families took then stands, as arrays follow them: the stream
-// stops.
-void RefuseUnreadAtPoints(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option) {
-  bool refused = false;
-  for (int k = 0; k < kFamilies; ++k) {
-    YWValue selected = a.Val(s.POLYATTSEL);
-    selected *= a.Val(*(s.*kPolymerFamilies[k].flowsheetNames));
-    refused = RefuseDroppedReads(s, a, k, selected, true) || refused;
-  }
-  refused = RefuseUnreadableSelection(s, a, option, true) || refused;
-  if (refused) a.StopOverRefusedInput();
 }
 
 // A distribution point as an integer, truncated toward zero. A point that is
@@ -215,16 +240,12 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
              &selection == &POLYATTSEL ? "the selection POLYATTSEL" : "the selection CATATTSEL", value);
     return value;
   };
-  // Points not known yet are read once RSET is given (RefuseUnreadAtPoints),
-  // but by the members put back, which read those of NPTSMWD.
-  const Points pointsToHold = PointsToHold(*this, a);
-  const bool holdsPoints = pointsToHold == Points::kSome;
-  const bool putBackAtPoints = pointsToHold != Points::kNone;
+  PointsAhead pointsAhead(*this, a, m_pointsGiven);
   // A polymer family, whose names its rows read.
   auto polymerSelected = [&](int ordinal, int k) {
     const polymer_selection::PolymerFamily& family = kPolymerFamilies[k];
     RefuseDroppedReads(*this, a, k, selected(ordinal, this->*family.names, POLYATTSEL, *this.*family.flowsheetNames),
-                       holdsPoints);
+                       pointsAhead);
   };
 
   a.Set(130, EPS, 1e-10);
@@ -238,19 +259,19 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   segments([&](const char* s) { a.Set(137, ASEG, s); });
   const int count = OptionCount(a, options(ListOption("SITES")), "SITES", "sites");
   const KZ_SetValue option(options(ListOption("POLY-ATT")).v());
-  RefuseCarryingNoAttribute(*this, a, count, option, putBackAtPoints);
+  RefuseCarryingNoAttribute(*this, a, count, option, pointsAhead);
   a.Set(138, NSITES, count);
-  RefuseSitesWithoutTheirAttributes(*this, a, count, option, putBackAtPoints);
+  RefuseSitesWithoutTheirAttributes(*this, a, count, option, pointsAhead);
   a.Derive(139, SITES, CountedRange(a.Val(NSITES)), "NSITES");
   a.Set(140, POLYATTSEL, option);
-  RefuseDroppedSelection(*this, a, option, putBackAtPoints);
+  RefuseDroppedSelection(*this, a, option, pointsAhead);
   a.Set(141, CATATTSEL, options(ListOption("CATA-ATT")).v());
 
   polymerSelected(142, 0);
   polymerSelected(143, 1);
   polymerSelected(144, 2);
   polymerSelected(145, 3);
-  if (RefuseUnreadableSelection(*this, a, option, holdsPoints)) a.StopOverRefusedInput();
+  if (RefuseUnreadableSelection(*this, a, option, pointsAhead)) a.StopOverRefusedInput();
   selected(146, CATATTS, CATATTSEL, CATATTSET);
   selected(147, CATSITEATTS, CATATTSEL, CATSITEATTSET);
   YWValue all = a.Val(POLYATTSEL);
@@ -306,6 +327,7 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
 
   // The points lie evenly on a logarithmic scale up to UPPER.
   a.Set(230, RSET, KZ_SetValue());
+  m_pointsGiven = true;
   const double upper = a.Val(*UPPER);
   const double points = a.Val(*NPTSMWD);
   EachNumber(DistributionPoints(a), [&](int i) {
@@ -320,5 +342,4 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   else
     a.Derive(232, RSET, UnionFn85090544(),
              "RARRAY, which holds no point unless DISTRIBUTION is On and POLYMER_IN_STREAM Yes");
-  if (pointsToHold == Points::kUnknown && ValueSetSize(a.Val(RSET)) > 0) RefuseUnreadAtPoints(*this, a, option);
 }

@@ -1,10 +1,13 @@
-// A polymer stream's RSET that no one gave: what the host answers for it
-// before the stream's statements give it (whether it holds a default
-// assignment) is the host's. A member the stream puts back is judged over
-// the points of NPTSMWD all the same, whichever rows read what it lacks
-// (the sensor's too): refused in one line in the same words, and the
-// stream builds what it builds without the member, on a host that makes
-// the element of any index as well.
+// A polymer stream's RSET before the stream's statements give it: what the
+// host answers for one that no one gave (whether it holds a default
+// assignment) is the host's, and it may answer so for one the user left
+// empty. A member the stream puts back is judged over the points RSET will
+// hold all the same: over those of NPTSMWD, where no one gave RSET, it is
+// refused in one line in the same words, whichever rows read what it
+// lacks (the sensor's too), and the stream builds what it builds without
+// the member; beside a RSET left empty, which holds no point, the stream
+// builds and says what NPTSMWD=0 makes it build and say. Each on a host
+// that makes the element of any index as well.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +17,7 @@
 #include "kz_host_options.h"
 #include "kz_value.h"
 #include "streams/polymer_stream.h"
+#include "support/assignment_lines.h"
 #include "support/polymer_session.h"
 
 // Its own names: the tests are compiled together, each file's unnamed
@@ -24,13 +28,16 @@ namespace {
 struct Outcome {
   std::string reported;
   std::vector<std::string> written;
+  std::vector<std::string> assigned;  // the stream's own assignments
 };
 
-// The stream set up at a connected inlet with the distribution on; where
-// `assignedBefore`, its RSET holds a default assignment of the empty set
-// before the set-up, as on a host that answers so for a set never given
-// (any statement of the stream's, in a smaller context, wins over it).
-Outcome SetUpAtPoints(const PolymerOptions& options, const FactorySession::Settings& given, bool assignedBefore) {
+// The stream set up at a connected inlet with the distribution on over
+// NPTSMWD's `points`; where `assignedBefore`, its RSET holds a default
+// assignment of the empty set before the set-up, as on a host that answers
+// so for a set never given (any statement of the stream's, in a smaller
+// context, wins over it, and a value of the user's over all of them).
+Outcome SetUpAtPoints(const PolymerOptions& options, const FactorySession::Settings& given, bool assignedBefore,
+                      const char* points = "3") {
   PolymerSession s(options, {"A", "P", "S1", "S2"});
   auto* stream = dynamic_cast<KZ_POLYMERSTREAM*>(s.model);
   if (!stream) return {};
@@ -39,12 +46,29 @@ Outcome SetUpAtPoints(const PolymerOptions& options, const FactorySession::Setti
     stream->RSET.Assign(&empty);
     EXPECT_TRUE(stream->RSET.IsDefaultAssignment());
   }
-  FactorySession::Settings settings = {{"IN_F.CONNECTED", "true"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}};
+  FactorySession::Settings settings = {{"IN_F.CONNECTED", "true"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", points}};
   settings.insert(settings.end(), given.begin(), given.end());
   Outcome outcome;
   s.SetUp(settings, outcome.reported);
   outcome.written = s.Written();
+  outcome.assigned = OwnAssignmentLines(s.sheet, s.model);
   return outcome;
+}
+
+PolymerOptions Selecting(const char* attributes, const char* sites = "") {
+  PolymerOptions options = {{"Polymer", "P"}, {"Segments", "S1,S2"}, {"POLY-ATT", attributes}};
+  if (*sites) options.push_back({"SITES", sites});
+  return options;
+}
+
+// The hosts other than the stand-in's own: one whose RSET never given holds
+// a default assignment, one that makes the element of any index, and both.
+struct OtherHost {
+  bool anyIndex, assignedBefore;
+};
+constexpr OtherHost kOtherHosts[] = {{false, true}, {true, false}, {true, true}};
+std::string Named(const OtherHost& o) {
+  return std::string(o.anyIndex ? "find-any-index" : "the stand-in") + (o.assignedBefore ? ", RSET assigned before" : "");
 }
 
 TEST(PolymerStreamPointsNotKnown, AMemberPutBackIsJudgedOverTheCountsPointsWhateverTheHostAnswersForRSET) {
@@ -55,21 +79,16 @@ TEST(PolymerStreamPointsNotKnown, AMemberPutBackIsJudgedOverTheCountsPointsWhate
     const char* refused;   // the start of the refusal's words
     const char* atPoints;  // what the words name of the rows at the points
   };
-  auto selecting = [](const char* attributes, const char* sites = "") {
-    PolymerOptions options = {{"Polymer", "P"}, {"Segments", "S1,S2"}, {"POLY-ATT", attributes}};
-    if (*sites) options.push_back({"SITES", sites});
-    return options;
-  };
   const FactorySession::Settings polymer = {{"POLYMER_IN_STREAM", "Yes"}};
   const Case cases[] = {
-      {selecting("ZMOM,SFLOW"), {{"POLYATTSEL", "ZMOM"}}, polymer, "POLYATTSEL lacks ", "SFLOW, which KZ_Eqn177 "},
-      {selecting("ZMOM,SFLOW,SZMOM"), {{"NSITES", "2"}}, polymer, "NSITES is 2, ", "SSFLOW, which KZ_Eqn178 "},
-      {selecting("SZMOM,SSFLOW", "2"),
+      {Selecting("ZMOM,SFLOW"), {{"POLYATTSEL", "ZMOM"}}, polymer, "POLYATTSEL lacks ", "SFLOW, which KZ_Eqn177 "},
+      {Selecting("ZMOM,SFLOW,SZMOM"), {{"NSITES", "2"}}, polymer, "NSITES is 2, ", "SSFLOW, which KZ_Eqn178 "},
+      {Selecting("SZMOM,SSFLOW", "2"),
        {{"POLYATTSEL", "SZMOM"}},
        polymer,
        "POLYATTSEL lacks ",
        "SSFLOW, which KZ_Eqn178 "},
-      {selecting(""), polymer, {}, "POLYMER_IN_STREAM is \"Yes\", but ", "SFLOW, which KZ_Eqn177 "},
+      {Selecting(""), polymer, {}, "POLYMER_IN_STREAM is \"Yes\", but ", "SFLOW, which KZ_Eqn177 "},
   };
   for (const Case& c : cases)
     for (const char* sensor : {"No", "Yes"}) {
@@ -83,18 +102,110 @@ TEST(PolymerStreamPointsNotKnown, AMemberPutBackIsJudgedOverTheCountsPointsWhate
       EXPECT_NE(own.reported.find(c.atPoints), std::string::npos) << own.reported;
       EXPECT_EQ(std::count(own.reported.begin(), own.reported.end(), '\n'), 1) << "one line: " << own.reported;
       EXPECT_EQ(own.written, SetUpAtPoints(c.options, without, false).written) << "built as without the member";
-      // The other hosts: one whose RSET never given holds a default
-      // assignment, one that makes the element of any index, and both.
-      const struct { bool anyIndex, assignedBefore; } others[] = {{false, true}, {true, false}, {true, true}};
-      for (const auto& o : others) {
+      for (const OtherHost& o : kOtherHosts) {
         const host::ScopedHostOptions host({.findAnyIndex = o.anyIndex});
-        SCOPED_TRACE(std::string(o.anyIndex ? "find-any-index" : "the stand-in") +
-                     (o.assignedBefore ? ", RSET assigned before" : ""));
+        SCOPED_TRACE(Named(o));
         const Outcome other = SetUpAtPoints(c.options, given, o.assignedBefore);
         EXPECT_EQ(other.reported, own.reported);
         EXPECT_EQ(other.written, own.written);
       }
     }
+}
+
+// A user who empties RSET asks for a distribution over no points, as
+// NPTSMWD=0 does: the two build alike and say alike, the members above
+// taken beside it (the site count over an option of site attributes alone
+// as well), and what stands without the points refused in the same words.
+TEST(PolymerStreamPointsNotKnown, ARSETLeftEmptyBuildsAndSaysWhatNoPointsDoOnEveryHost) {
+  struct Case {
+    PolymerOptions options;
+    FactorySession::Settings member;
+    bool taken;
+  };
+  const Case cases[] = {
+      {Selecting("ZMOM,SFLOW"), {{"POLYATTSEL", "ZMOM"}}, true},
+      {Selecting("ZMOM,SFLOW,SZMOM"), {{"NSITES", "1"}}, true},
+      {Selecting("ZMOM,SFLOW,SZMOM"), {{"NSITES", "2"}}, true},
+      {Selecting("SZMOM,SSFLOW", "1"), {{"POLYATTSEL", "SZMOM"}}, true},
+      {Selecting("SZMOM,SSFLOW", "2"), {{"POLYATTSEL", "SZMOM"}}, true},
+      {Selecting("SZMOM"), {{"NSITES", "2"}}, true},
+      {Selecting("ZMOM"), {}, true},
+      {Selecting(""), {}, false},
+      {Selecting("SFLOW"), {}, false},
+  };
+  for (const Case& c : cases)
+    for (const char* sensor : {"No", "Yes"}) {
+      FactorySession::Settings given = {{"POLYMER_IN_STREAM", "Yes"}, {"SENSORACTIVE", sensor}};
+      given.insert(given.end(), c.member.begin(), c.member.end());
+      FactorySession::Settings leftEmpty = given;
+      leftEmpty.push_back({"RSET", ""});
+      SCOPED_TRACE(c.options.back().second + (c.member.empty() ? "" : std::string(", ") + c.member[0].first) +
+                   ", the sensor " + sensor);
+      const Outcome own = SetUpAtPoints(c.options, leftEmpty, false);
+      const Outcome none = SetUpAtPoints(c.options, given, false, "0");
+      EXPECT_EQ(own.reported, none.reported);
+      EXPECT_EQ(own.written, none.written);
+      // The sensor reads the segment flows the rows at the points would.
+      if (!c.taken) {
+        EXPECT_NE(own.reported, "");
+      } else if (TextIs(sensor, "No")) {
+        EXPECT_EQ(own.reported, "");
+      }
+      for (const OtherHost& o : kOtherHosts) {
+        const host::ScopedHostOptions host({.findAnyIndex = o.anyIndex});
+        SCOPED_TRACE(Named(o));
+        const Outcome other = SetUpAtPoints(c.options, leftEmpty, o.assignedBefore);
+        EXPECT_EQ(other.reported, own.reported);
+        EXPECT_EQ(other.written, own.written);
+      }
+    }
+}
+
+// Where whether the user gave RSET decides a verdict, the stream learns it
+// as statement 230 would, by giving RSET that statement's empty set ahead
+// of its place, once a set-up; nowhere else, and not where the host shows
+// RSET holding a default assignment already.
+TEST(PolymerStreamPointsNotKnown, TheStreamGivesRSETItsEmptySetAheadOnlyWhereAVerdictDependsOnWhoGaveIt) {
+  struct Case {
+    const char* what;
+    PolymerOptions options;
+    FactorySession::Settings given;
+    bool assignedBefore;
+    int times;  // that ordinal 230 is assigned
+  };
+  const FactorySession::Settings polymer = {{"POLYMER_IN_STREAM", "Yes"}};
+  auto with = [&](FactorySession::Settings more) {
+    more.insert(more.begin(), polymer.begin(), polymer.end());
+    return more;
+  };
+  const Case cases[] = {
+      {"a selection the points do not decide", Selecting("ZMOM,SFLOW"), polymer, false, 1},
+      {"a member the points decide", Selecting("ZMOM,SFLOW"), with({{"POLYATTSEL", "ZMOM"}}), false, 2},
+      {"beside a RSET left empty", Selecting("ZMOM,SFLOW"), with({{"POLYATTSEL", "ZMOM"}, {"RSET", ""}}), false, 2},
+      {"a site count", Selecting("ZMOM,SFLOW,SZMOM"), with({{"NSITES", "2"}}), false, 2},
+      {"RSET assigned before", Selecting("ZMOM,SFLOW"), with({{"POLYATTSEL", "ZMOM"}}), true, 1},
+      {"a RSET of points", Selecting("ZMOM,SFLOW"), with({{"POLYATTSEL", "ZMOM"}, {"RSET", "1,2"}}), false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome outcome = SetUpAtPoints(c.options, c.given, c.assignedBefore);
+    EXPECT_EQ(Ordinals(outcome.assigned, 230, 230).size(), static_cast<size_t>(c.times));
+    // Learned ahead of statement 228, which runs without sites too.
+    auto first = [&](const char* ordinal) {
+      return std::find_if(outcome.assigned.begin(), outcome.assigned.end(),
+                          [&](const std::string& line) { return line.starts_with(ordinal); });
+    };
+    EXPECT_EQ(first("230 ") < first("228 "), c.times == 2);
+  }
+  // Set up again, the stream knows who gave RSET.
+  PolymerSession s(Selecting("ZMOM,SFLOW"), {"A", "P", "S1", "S2"});
+  std::string reported;
+  ASSERT_TRUE(s.SetUp({{"IN_F.CONNECTED", "true"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}, {"POLYMER_IN_STREAM", "Yes"},
+                       {"POLYATTSEL", "ZMOM"}, {"RSET", ""}},
+                      reported));
+  EXPECT_EQ(reported, "");
+  ASSERT_TRUE(s.sheet.SetUp(s.model));
+  EXPECT_EQ(Ordinals(OwnAssignmentLines(s.sheet, s.model), 230, 230).size(), 1u);
 }
 
 }  // namespace

@@ -289,14 +289,11 @@ TEST(Driver, APolymerStreamsMemberLeavingItsRowsNothingToReadIsRefusedAndPutBack
 // The points of the distribution at a connected inlet are those its RSET
 // will hold: the user's, where the user gives one, else those of NPTSMWD,
 // whose rows read the inlet's segment flows (with sites, the site segment
-// flows). A set-up cannot tell a RSET left empty from none given until its
-// statements give it. A route that stops the stream (the option, a
-// flowsheet-wide set, a family of the user's) waits for it: over the points
-// of NPTSMWD it is refused, over a RSET left empty, which holds none, it is
-// taken. A member the stream puts back (the selection, the site count) is
-// judged over the points of NPTSMWD at once: it is refused and put back,
-// whichever rows read what it lacks (the sensor's as well), and beside a
-// RSET left empty too, where what it leaves may stop the stream.
+// flows). Over those of NPTSMWD, a route that stops the stream (the option,
+// a flowsheet-wide set, a family of the user's) is refused, and a member the
+// stream puts back (the selection, the site count) is put back, whichever
+// rows read what it lacks; over a RSET left empty, which holds none, the
+// same input is taken.
 TEST(Driver, APolymerStreamsRoutesAreJudgedOverThePointsItsRSETWillHold) {
   const std::string atPoints = "--set IN_F.CONNECTED=true --set DISTRIBUTION=On --set NPTSMWD=3 ";
   const std::string leftEmpty = atPoints + "--set RSET= ";
@@ -324,36 +321,64 @@ TEST(Driver, APolymerStreamsRoutesAreJudgedOverThePointsItsRSETWillHold) {
       {Selecting("ZMOM,SFLOW", atPoints + "--set POLYATTSEL=ZMOM"),
        {DroppedBySelection(Read("SFLOW", {177}))},
        Selecting("ZMOM,SFLOW", atPoints),
-       Selecting("ZMOM,SFLOW,TMOM", atPoints + "--set POLYATTSEL=ZMOM,SFLOW")},
+       Selecting("ZMOM,SFLOW", leftEmpty + "--set POLYATTSEL=ZMOM")},
       {Selecting("ZMOM,SFLOW,SZMOM", atPoints + "--set NSITES=2"),
        {"NSITES is 2, which gives the polymer sites, where the component list's option \"SITES\" gives 0, but the "
         "attribute selection lacks " +
         Read("SSFLOW", {178})},
        Selecting("ZMOM,SFLOW,SZMOM", atPoints),
-       Selecting("ZMOM,SFLOW,SZMOM,SSFLOW", atPoints + "--set NSITES=2")},
-      // Beside a RSET left empty, the selection is put back all the same.
-      {Selecting("ZMOM,SFLOW", leftEmpty + "--set POLYATTSEL=ZMOM"),
-       {DroppedBySelection(Read("SFLOW", {177}))},
-       Selecting("ZMOM,SFLOW", leftEmpty),
-       Selecting("ZMOM,SFLOW,TMOM", leftEmpty + "--set POLYATTSEL=ZMOM,SFLOW")},
-      // The site count put back beside a RSET left empty leaves an option
-      // of site attributes alone without what the rows read without sites:
-      // the stream stops.
-      {Selecting("SZMOM", leftEmpty + "--set NSITES=2"),
-       {"NSITES is 2, which gives the polymer sites, where the component list's option \"SITES\" gives 0, but the "
-        "attribute selection lacks " +
-            Read("SSFLOW", {178}),
-        SelectionOption(Read("ZMOM", {MatchTest(206, 208)}))},
+       Selecting("ZMOM,SFLOW,SZMOM", leftEmpty + "--set NSITES=2")},
+      // The option's words name the rows at the points beside the others.
+      {Selecting("TMOM", atPoints),
+       {SelectionOption(Reads({Read("ZMOM", {MatchTest(206, 208)}), Read("SFLOW", {177})}))},
        "",
-       Selecting("SZMOM", leftEmpty + sites)},
+       Selecting("TMOM,ZMOM", leftEmpty)},
   };
   for (const Route& route : routes) ExpectRoute(route);
-  // Left empty, RSET holds no point: no row of the distribution.
-  for (const std::string& run :
-       {Selecting("ZMOM", leftEmpty), Selecting("SZMOM", leftEmpty + "--set ComponentList.SITES=2")}) {
-    const DriverRun taken = Drive(run);
-    for (const std::string& line : TranscriptSection(taken.transcript, "Equations:"))
-      EXPECT_EQ(line.find("block 81:"), std::string::npos) << run << "\n" << line;
+}
+
+// A user who empties RSET asks for a distribution over no points, as
+// NPTSMWD=0 does: no row of the distribution is built, and nothing reads
+// what the points would read. The two build alike and say alike, whatever
+// the stream's selection, members, sites, sensor and inlet.
+TEST(Driver, APolymerStreamsRSETLeftEmptyBuildsAndSaysWhatNoPointsDo) {
+  const std::string connected = "--set IN_F.CONNECTED=true ";
+  const std::string sensor = "--set SENSORACTIVE=Yes ";
+  struct Case {
+    const char* selection;
+    std::string given;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"ZMOM", connected, 0},
+      {"ZMOM", connected + sensor, kRefused},
+      {"", connected, kRefused},
+      {"TMOM", connected, kRefused},
+      {"ZMOM,SFLOW", connected + "--set POLYATTSEL=ZMOM", 0},
+      {"ZMOM,SFLOW", connected + sensor + "--set POLYATTSEL=ZMOM", kRefused},
+      {"ZMOM,SFLOW", "--set POLYATTSEL=ZMOM", kRefused},
+      {"ZMOM,SFLOW", connected + "--set DERIVEDATTRIBUTES=Yes --set POLYATTSEL=ZMOM", kRefused},
+      {"SZMOM", connected + "--set NSITES=1", 0},
+      {"SZMOM", connected + "--set NSITES=2", 0},
+      {"SZMOM,SSMOM", connected + "--set NSITES=2", 0},
+      {"ZMOM,SFLOW,SZMOM", connected + "--set NSITES=1", 0},
+      {"ZMOM,SFLOW,SZMOM", connected + "--set NSITES=2", 0},
+      {"SZMOM,SSFLOW", connected + "--set ComponentList.SITES=1 --set POLYATTSEL=SZMOM", 0},
+      {"SZMOM,SSFLOW", connected + "--set ComponentList.SITES=2 --set POLYATTSEL=SZMOM", 0},
+      {"SZMOM", connected + "--set ComponentList.SITES=2 --set SENSORACTIVE=Yes", kRefused},
+  };
+  for (const Case& c : cases) {
+    const std::string given = "--set DISTRIBUTION=On " + c.given;
+    const DriverRun leftEmpty = Drive(Selecting(c.selection, given + " --set NPTSMWD=3 --set RSET="));
+    const DriverRun none = Drive(Selecting(c.selection, given + " --set NPTSMWD=0"));
+    SCOPED_TRACE(Selecting(c.selection, given));
+    EXPECT_EQ(leftEmpty.exitCode, c.exitCode) << leftEmpty.output;
+    EXPECT_EQ(leftEmpty.exitCode, none.exitCode);
+    const std::string told = leftEmpty.output.substr(0, leftEmpty.output.size() - leftEmpty.transcript.size());
+    EXPECT_EQ(told, none.output.substr(0, none.output.size() - none.transcript.size()));
+    for (const char* atPoints : {"KZ_Eqn177", "KZ_Eqn178"})
+      EXPECT_EQ(told.find(atPoints), std::string::npos) << "no row of the points: " << told;
+    EXPECT_EQ(TranscriptSection(leftEmpty.transcript, "Equations:"), TranscriptSection(none.transcript, "Equations:"));
   }
 }
 
