@@ -67,8 +67,18 @@ struct OtherHost {
   bool anyIndex, assignedBefore;
 };
 constexpr OtherHost kOtherHosts[] = {{false, true}, {true, false}, {true, true}};
-std::string Named(const OtherHost& o) {
-  return std::string(o.anyIndex ? "find-any-index" : "the stand-in") + (o.assignedBefore ? ", RSET assigned before" : "");
+// The same set-up on each of them says and builds what it does on the
+// stand-in's own, `own`.
+void ExpectTheSameOnTheOtherHosts(const PolymerOptions& options, const FactorySession::Settings& given,
+                                  const Outcome& own) {
+  for (const OtherHost& o : kOtherHosts) {
+    const host::ScopedHostOptions host({.findAnyIndex = o.anyIndex});
+    SCOPED_TRACE(std::string(o.anyIndex ? "find-any-index" : "the stand-in") +
+                 (o.assignedBefore ? ", RSET assigned before" : ""));
+    const Outcome other = SetUpAtPoints(options, given, o.assignedBefore);
+    EXPECT_EQ(other.reported, own.reported);
+    EXPECT_EQ(other.written, own.written);
+  }
 }
 
 TEST(PolymerStreamPointsNotKnown, AMemberPutBackIsJudgedOverTheCountsPointsWhateverTheHostAnswersForRSET) {
@@ -102,13 +112,7 @@ TEST(PolymerStreamPointsNotKnown, AMemberPutBackIsJudgedOverTheCountsPointsWhate
       EXPECT_NE(own.reported.find(c.atPoints), std::string::npos) << own.reported;
       EXPECT_EQ(std::count(own.reported.begin(), own.reported.end(), '\n'), 1) << "one line: " << own.reported;
       EXPECT_EQ(own.written, SetUpAtPoints(c.options, without, false).written) << "built as without the member";
-      for (const OtherHost& o : kOtherHosts) {
-        const host::ScopedHostOptions host({.findAnyIndex = o.anyIndex});
-        SCOPED_TRACE(Named(o));
-        const Outcome other = SetUpAtPoints(c.options, given, o.assignedBefore);
-        EXPECT_EQ(other.reported, own.reported);
-        EXPECT_EQ(other.written, own.written);
-      }
+      ExpectTheSameOnTheOtherHosts(c.options, given, own);
     }
 }
 
@@ -151,13 +155,7 @@ TEST(PolymerStreamPointsNotKnown, ARSETLeftEmptyBuildsAndSaysWhatNoPointsDoOnEve
       } else if (TextIs(sensor, "No")) {
         EXPECT_EQ(own.reported, "");
       }
-      for (const OtherHost& o : kOtherHosts) {
-        const host::ScopedHostOptions host({.findAnyIndex = o.anyIndex});
-        SCOPED_TRACE(Named(o));
-        const Outcome other = SetUpAtPoints(c.options, leftEmpty, o.assignedBefore);
-        EXPECT_EQ(other.reported, own.reported);
-        EXPECT_EQ(other.written, own.written);
-      }
+      ExpectTheSameOnTheOtherHosts(c.options, leftEmpty, own);
     }
 }
 
