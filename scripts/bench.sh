@@ -5,9 +5,9 @@
 # as --benchmark_filter=REGEX or --benchmark_min_time=SECONDS). bench/README.md
 # tells what the figures mean. Below the table it says how it was measured:
 # the build, the cores and the load. The build's steps, the benchmark's
-# progress and the host's messages go to standard error, the table to
-# standard output. Exit status: 0 when measured; 1 when the benchmark failed;
-# 3 when the build failed; 4 when a tool or library is missing.
+# progress and a line on the host's messages go to standard error, the table
+# to standard output. Exit status: 0 when measured; 1 when the benchmark
+# failed; 3 when the build failed; 4 when a tool or library is missing.
 set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -17,12 +17,13 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake --preset release -DTAVRELO_BUILD_TESTS=ON -DTAVRELO_WERROR=ON "${launcher[@]}" >/dev/null || exit 3
 cmake --build --preset release --target library_bench >&2 || exit 3
 # The benchmark's progress lines pass as they come; the host's messages, the
-# same few kinds again each time a figure's set-up runs, are said once each
-# kind, with their count, when the run ends (or is interrupted). The table
-# waits for them, so that it and the line on how it was measured come last.
+# same few kinds again each time a figure's set-up runs, are written once
+# each kind, with their count, to a file in the build when the run ends (or
+# is interrupted), and a line says where. The table waits for that line, so
+# that it and the line on how it was measured come last.
 message_kinds() {
   trap '' INT
-  awk -f "$root/scripts/message-kinds.awk"
+  MESSAGES_FILE="$root/build-release/benchmark-messages.txt" awk -f "$root/scripts/message-kinds.awk"
 }
 # The load, uptime's one-minute average, before the run and after it.
 load() { cut -d' ' -f1 /proc/loadavg; }

@@ -56,7 +56,12 @@ timed "sanitizer build" "$root/scripts/build.sh" "$root/build-sanitize" -DTAVREL
 timed "sanitizer tests" env ASAN_OPTIONS=detect_leaks=1:handle_sigill=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs" || exit 1
 # Each benchmark runs once, so that they keep working; their figures mean
-# nothing here (scripts/bench.sh measures).
-timed "benchmarks, once each" env ASAN_OPTIONS=detect_leaks=1:handle_sigill=1 \
-  "$root/build-sanitize/bin/library_bench" --ci || exit 1
+# nothing here (scripts/bench.sh measures). The host's messages that their
+# set-ups provoke on purpose go by kind to a file in the build, said in one
+# line; anything else on standard error (a sanitizer's report) shows.
+benchmarks_once() {
+  { ASAN_OPTIONS=detect_leaks=1:handle_sigill=1 "$root/build-sanitize/bin/library_bench" --ci 2>&1 1>&3 3>&- |
+      MESSAGES_FILE="$root/build-sanitize/benchmark-messages.txt" awk -f "$root/scripts/message-kinds.awk"; } 3>&1
+}
+timed "benchmarks, once each" benchmarks_once || exit 1
 printf '== all: %.1f s\n' "$(( ($(date +%s%N) - begin) / 1000000 ))e-3"

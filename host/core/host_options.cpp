@@ -56,4 +56,5 @@ struct LookUpsOutsideTheSets {
 const HostOptions& Options() { return InForce(); }
 void SetHostOptions(const HostOptions& options) { InForce() = options; }
 void LookedUpOutsideTheSets() { ++lookUpsOutsideTheSets.count; }
+long LookUpsOutsideTheSets() { return lookUpsOutsideTheSets.count; }
 }  // namespace host

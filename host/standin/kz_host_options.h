@@ -30,6 +30,8 @@ VLNEXP_API void SetHostOptions(const HostOptions& options);
 // the count there as it exits: a run that counts none makes the same
 // choices under find-any-index, step by step.
 VLNEXP_API void LookedUpOutsideTheSets();
+// For in-process tests: the look-ups counted so far.
+VLNEXP_API long LookUpsOutsideTheSets();
 // For in-process tests: the options while one lives, those before again
 // once it ends.
 class ScopedHostOptions {

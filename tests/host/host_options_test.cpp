@@ -16,6 +16,7 @@
 #include "kz_flowsheet.h"
 #include "kz_host_options.h"
 #include "kz_journal.h"
+#include "kz_parent_arrays.h"
 #include "kz_refs.h"
 #include "pellicon.h"
 
@@ -24,7 +25,14 @@ namespace {
 template <class Base>
 class Parameters : public Base {
  public:
-  KZ_Type* NewElement() override { return new (std::nothrow) KZ_REALPARAMETER(true); }
+  KZ_Type* NewElement() override {
+    if (refused > 0) {
+      --refused;
+      return nullptr;
+    }
+    return new (std::nothrow) KZ_REALPARAMETER(true);
+  }
+  int refused = 0;  // the next elements asked for that get none, as where memory ran out
 };
 
 // An array of each shape the platform has over the numbers N and the names
@@ -167,6 +175,84 @@ TEST(FindAnyIndex, MakesTheElementOfAnIndexOutsideTheSetsUntilTheSetsChange) {
       EXPECT_EQ(array.ElementCount(), 1);
       EXPECT_EQ(array.ElementFor(c.index), nullptr);
     }
+}
+
+// The element's index, "none" where there is none.
+std::string Answer(const KZ_Type* found) {
+  if (!found) return "none";
+  std::string index;
+  for (const std::string& part : found->ElementIndex()) index += (index.empty() ? "" : ",") + part;
+  return index;
+}
+
+// The stand-in counts exactly the look-ups whose answers find-any-index
+// changes, each Find of an index outside the array's sets: on an array whose
+// elements are all made, on one whose sets ask for an element not made for
+// want of memory, the sibling's arrays too, and on one bound to no set yet.
+// A Find of an element not made makes it either way; an array that answers
+// every index answers alike.
+TEST(FindAnyIndex, TheStandInCountsEachLookUpWhoseAnswerTheOptionChanges) {
+  struct Case {
+    const char* what;
+    std::function<void(Owner&)> refuse;  // before the sets are given; null: nothing refused
+    std::function<std::string(Owner&)> answer;
+    bool counted;
+  };
+  auto firstOfI = [](Owner& m) { m.I.refused = 1; };
+  // N is 1 and 2, NAMES A and B: the first element in order is I(1), IS(1, A)
+  // and SIS(A, 1, A).
+  const Case cases[] = {
+      {"I, a number outside", nullptr, [](Owner& m) { return Answer(m.I.Find(7)); }, true},
+      {"I, a number inside", nullptr, [](Owner& m) { return Answer(m.I.Find(2)); }, false},
+      {"S, a name inside in another case", nullptr, [](Owner& m) { return Answer(m.S.Find("b")); }, false},
+      {"I, a number outside, an element not made", firstOfI, [](Owner& m) { return Answer(m.I.Find(7)); }, true},
+      {"I, the number of the element not made", firstOfI, [](Owner& m) { return Answer(m.I.Find(1)); }, false},
+      {"I, the number of an element not made, memory still out", firstOfI,
+       [](Owner& m) {
+         m.I.refused = 2;
+         return Answer(m.I.Find(1));
+       },
+       false},
+      {"I, a number inside, an element not made", firstOfI, [](Owner& m) { return Answer(m.I.Find(2)); }, false},
+      {"S, a name outside, an element not made", [](Owner& m) { m.S.refused = 1; },
+       [](Owner& m) { return Answer(m.S.Find("Z")); }, true},
+      {"IS, a name outside, an element not made", [](Owner& m) { m.IS.refused = 1; },
+       [](Owner& m) { return Answer(m.IS.Find(1, "Z")); }, true},
+      {"IS, the index of the element not made", [](Owner& m) { m.IS.refused = 1; },
+       [](Owner& m) { return Answer(m.IS.Find(1, "A")); }, false},
+      {"SIS, a number outside, two elements not made", [](Owner& m) { m.SIS.refused = 2; },
+       [](Owner& m) { return Answer(m.SIS.Find("A", 3, "B")); }, true},
+      {"I, bound to no set", nullptr,
+       [](Owner&) {
+         Parameters<KZ_BASE_I> unbound;
+         return Answer(unbound.Find(1));
+       },
+       true},
+      {"an array that answers every index, a number outside", nullptr,
+       [](Owner&) {
+         ParentArray<KZ_BASE_I> every([]() -> KZ_Type* { return new (std::nothrow) KZ_REALPARAMETER(true); });
+         return Answer(every.Find(7));
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string answers[2];  // without the option and with it
+    long counted = 0;        // without it
+    for (const bool anyIndex : {false, true}) {
+      const host::ScopedHostOptions options({.findAnyIndex = anyIndex});
+      Owner m;
+      if (c.refuse) c.refuse(m);
+      m.SetDims();
+      m.Give(m.N, KZ_IntSetValue(1, 2));
+      m.Give(m.NAMES, KZ_StrSetValue("A\"B\""));
+      const long before = host::LookUpsOutsideTheSets();
+      answers[anyIndex] = c.answer(m);
+      if (!anyIndex) counted = host::LookUpsOutsideTheSets() - before;
+    }
+    EXPECT_EQ(counted, c.counted ? 1 : 0) << answers[false] << " / " << answers[true];
+    EXPECT_EQ(answers[false] != answers[true], c.counted) << answers[false] << " / " << answers[true];
+  }
 }
 
 // The calls of a set-up, in order: "S1 SetDims", "X SetUpEquations".
