@@ -32,8 +32,9 @@ template <class M>
 std::optional<RateLawReaction> OpeningStatements(Assigner& a, M& m, DataCheck& check) {
   a.Set(6, m.DFC, 1.0);
   a.Set(7, m.DFCREV, 0.0);
-  if (!NamesConfiguration(m.IRXNCFG)) return std::nullopt;
-  const RateLawReaction x = ReactionOf(m, a);
+  KZ_ZOVRXNCFG* cfg = NamedConfiguration(m.IRXNCFG);
+  if (!cfg) return std::nullopt;
+  const RateLawReaction x = ReactionIn(m, a, *cfg);
   if (!x.record) {
     check.Note("configuration \"%s\" has no reaction \"%s\"", Shown(x.cfg.v()).text, Shown(x.name).text);
     return std::nullopt;

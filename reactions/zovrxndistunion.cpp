@@ -12,9 +12,8 @@ const char* KZ_ZOVRXNDISTUNION::KZ_ContainerId() { return "Model ZOVRXNDISTUNION
 
 template <class Reader>
 KZ_ZOVRXNPARAMUNION* KZ_ZOVRXNDISTUNION::Record(Reader& r) {
-  if (!NamesConfiguration(IRXNCFG)) return nullptr;
-  KZ_ZOVRXNCFG& cfg = *IRXNCFG;
-  return ReactionRecord(cfg, r.Val(IRXN));
+  KZ_ZOVRXNCFG* cfg = NamedConfiguration(IRXNCFG);
+  return cfg ? ReactionRecord(*cfg, r.Val(IRXN)) : nullptr;
 }
 
 template <class Reader>
