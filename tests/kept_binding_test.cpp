@@ -12,7 +12,6 @@
 #include <cstring>
 #include <new>
 
-#include "frame/array_members.h"
 #include "frame/virtual.h"
 #include "kz_host_options.h"
 #include "kz_refs.h"
