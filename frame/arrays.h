@@ -110,15 +110,20 @@ inline const ArrayBinding* BindingOf(const KZ_Matrix& array) { return BindingOf(
 // binding place: while the slot holds the array the owner bound, BindingOf
 // gives this binding, so that a part reaching the array through an external
 // reference finds the elements of its sets alone, as in an array of the
-// library's.
+// library's. The binding holds a reference to its array, so that no other
+// takes the array's address while it is kept: an array the host makes once
+// it has released the kept one from the slot is the host's to answer until
+// the owner binds it.
 class KeptBinding {
  public:
   KeptBinding() = default;
   KeptBinding(const KeptBinding&) {}  // a copy keeps no array's binding
   KeptBinding& operator=(const KeptBinding&) { return *this; }
   ~KeptBinding() { Forget(); }
-  // The binding of `array`, which fills `slot`, given by BindingOf from now on.
-  TAVRELO_API ArrayBinding& Keep(const KZ_VirtualBase& slot, const KZ_Matrix& array);
+  // The binding BindingOf gives `array`, which fills `slot`: the array's own
+  // where it is of the library's, else this one, kept for it from now on. The
+  // array kept before, which the slot no longer holds, is let go.
+  TAVRELO_API ArrayBinding& Keep(const KZ_VirtualBase& slot, KZ_Matrix& array);
   // The binding kept for `array` where it still fills its slot; else null.
   TAVRELO_API static ArrayBinding* Of(const KZ_Matrix& array);
 
@@ -126,7 +131,7 @@ class KeptBinding {
   TAVRELO_API void Forget();
   ArrayBinding binding_;
   const KZ_VirtualBase* slot_ = nullptr;
-  const KZ_Matrix* array_ = nullptr;
+  KZ_Matrix* array_ = nullptr;  // one reference held
   KeptBinding* previous_ = nullptr;  // in the list of those kept
   KeptBinding* next_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <typeinfo>
+#include <utility>
 
 #include "frame/arrays.h"
 #include "frame/host_services.h"
@@ -32,6 +33,18 @@ Place& SlotOf(const std::type_info* type) {
   return places[at];
 }
 
+// Where the arrays of `array`'s type keep their binding, from the start of
+// their host base; -1 for a type that recorded none (the host's own).
+std::ptrdiff_t PlaceOf(const KZ_Matrix& array) {
+  const std::type_info* type = &typeid(array);
+  if (type != lastType) {
+    const Place& slot = SlotOf(type);
+    lastType = type;
+    lastPlace = slot.type ? slot.place : -1;
+  }
+  return lastPlace;
+}
+
 }  // namespace
 
 void RecordBindingPlace(const KZ_Matrix& array, const ArrayBinding& binding) {
@@ -49,24 +62,25 @@ void RecordBindingPlace(const KZ_Matrix& array, const ArrayBinding& binding) {
 }
 
 ArrayBinding* BindingOf(KZ_Matrix& array) {
-  const std::type_info* type = &typeid(array);
-  if (type != lastType) {
-    const Place& slot = SlotOf(type);
-    lastType = type;
-    lastPlace = slot.type ? slot.place : -1;
-  }
-  return lastPlace < 0 ? KeptBinding::Of(array)
-                       : reinterpret_cast<ArrayBinding*>(reinterpret_cast<char*>(&array) + lastPlace);
+  const std::ptrdiff_t place = PlaceOf(array);
+  return place < 0 ? KeptBinding::Of(array) : reinterpret_cast<ArrayBinding*>(reinterpret_cast<char*>(&array) + place);
 }
 
-ArrayBinding& KeptBinding::Keep(const KZ_VirtualBase& slot, const KZ_Matrix& array) {
-  if (!slot_) {
+ArrayBinding& KeptBinding::Keep(const KZ_VirtualBase& slot, KZ_Matrix& array) {
+  if (PlaceOf(array) >= 0) {
+    Forget();
+    return *BindingOf(array);
+  }
+  slot_ = &slot;
+  if (&array == array_) return binding_;
+  array.AddRef();
+  if (KZ_Matrix* before = std::exchange(array_, &array)) {
+    before->Release();
+  } else {
     next_ = firstKept;
     if (next_) next_->previous_ = this;
     firstKept = this;
   }
-  slot_ = &slot;
-  array_ = &array;
   return binding_;
 }
 
@@ -77,7 +91,9 @@ ArrayBinding* KeptBinding::Of(const KZ_Matrix& array) {
 }
 
 void KeptBinding::Forget() {
-  if (!slot_) return;
+  if (!array_) return;
   (previous_ ? previous_->next_ : firstKept) = next_;
   if (next_) next_->previous_ = previous_;
+  previous_ = next_ = nullptr;
+  std::exchange(array_, nullptr)->Release();
 }

@@ -37,7 +37,7 @@ void KZ_GLHHWRXNRATE::Statements(Assigner& a) {
   a.Set(13, DRVSCALE, 1.0);
   NameEquilibriumConstant(a, 14, *this, x);
   InitialRateConstant(a, 15, *this, x);
-  InitialConcentrations(a, 18, *this, rec, check);
+  InitialConcentrations(a, 18, *this, x, check);
   InitialFactors(a, 19, *this, a.Val(rec.ACTIVECOMPS), rec.EXPONENT, COMPDRVFORCETERM);
   if (PartialPressureInPascal(a, rec)) a.Set(20, DRVSCALE, Prod77459912(-1));
   InitialDrivingForce(a, 21, *this, *x.drivingForce, DFC, Prod77463632(-1));

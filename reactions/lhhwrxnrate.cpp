@@ -90,7 +90,7 @@ void KZ_LHHWRXNRATE::Statements(Assigner& a) {
   ConcentrationLowerBounds(a, 18, *this);
   AdsorptionFactorDefaults(a, 19, *this, a.Val(*x.cfg.ComponentList()));
   NameEquilibriumConstant(a, 22, *this, x);
-  InitialConcentrations(a, 23, *this, rec, check);
+  InitialConcentrations(a, 23, *this, x, check);
   InitialAdsorption(a, rec, *lp, check);
   InitialRateConstant(a, 32, *this, x);
   InitialFactors(a, 35, *this, a.Val(rec.ACTIVECOMPS), rec.EXPONENT, COMPDRVFORCETERM);

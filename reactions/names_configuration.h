@@ -7,6 +7,7 @@
 // part is made over its sets, and the model refuses its equations.
 //
 //   if (NamesConfiguration(IRXNCFG)) Bind(*this, HREAC, (*IRXNCFG).RXNSET);
+//   if (KZ_ZOVRXNCFG* cfg = NamedConfiguration(IRXNCFG)) Read(cfg->RXNPARAM);  // the same, one look-up
 //   NameConfiguration(a, 8, IRXNCFG, sub.IRXNCFG);  // a holder names its sub-model's
 #pragma once
 #include "frame/global_structure.h"
@@ -14,9 +15,22 @@
 #include "types/assigner.h"
 #include "types/member_list.h"
 
+// `yielded`, which `reference` has just yielded, where the reference names
+// a configuration that is set up, or a name the host holds no configuration
+// of (the stand-in); else null.
+template <class S>
+S* NamedConfiguration(KZ_GLOBALSTRUCTUREREFNAME<S>& reference, S& yielded) {
+  return *reference.v() && !YieldedNotSetUp(reference, yielded) ? &yielded : nullptr;
+}
+// The same of what `reference` yields: the name is looked up once, for the
+// test and the reading both.
+template <class S>
+S* NamedConfiguration(KZ_GLOBALSTRUCTUREREFNAME<S>& reference) {
+  return *reference.v() ? NamedConfiguration(reference, *reference) : nullptr;
+}
 template <class S>
 bool NamesConfiguration(KZ_GLOBALSTRUCTUREREFNAME<S>& reference) {
-  return *reference.v() != '\0' && !NamesStructureNotSetUp(reference);
+  return NamedConfiguration(reference) != nullptr;
 }
 
 // The name of the configuration `reference` names; "" for none.

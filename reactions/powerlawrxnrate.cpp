@@ -35,7 +35,7 @@ void KZ_POWERLAWRXNRATE::Statements(Assigner& a) {
   a.Spec(13, DRVSCALE, 4);
   a.Set(14, DRVSCALE, 1.0);
   InitialRateConstant(a, 15, *this, x);
-  InitialConcentrations(a, 18, *this, rec, check);
+  InitialConcentrations(a, 18, *this, x, check);
   InitialFactors(a, 19, *this, a.Val(rec.ACTIVECOMPS), rec.EXPONENT, COMPDRVFORCETERM);
   if (PartialPressureInPascal(a, rec))
     a.Set(20, DRVSCALE, Prod74880968(-1));

@@ -32,8 +32,9 @@ template <class M>
 std::optional<RateLawReaction> OpeningStatements(Assigner& a, M& m, DataCheck& check) {
   a.Set(6, m.DFC, 1.0);
   a.Set(7, m.DFCREV, 0.0);
-  if (!NamesConfiguration(m.IRXNCFG)) return std::nullopt;
-  const RateLawReaction x = ReactionOf(m, a);
+  KZ_ZOVRXNCFG* cfg = NamedConfiguration(m.IRXNCFG);
+  if (!cfg) return std::nullopt;
+  const RateLawReaction x = ReactionIn(m, a, *cfg);
   if (!x.record) {
     check.Note("configuration \"%s\" has no reaction \"%s\"", Shown(x.cfg.v()).text, Shown(x.name).text);
     return std::nullopt;
@@ -111,11 +112,12 @@ void InitialRateConstant(Assigner& a, int first, M& m, const RateLawReaction& x)
 
 // CONCUSER(c) from DRVFORCE(IRXNCONCTYPE).CONC(c) in the reaction's units.
 template <class M>
-void InitialConcentrations(Assigner& a, int ordinal, M& m, KZ_ZOVRXNPARAMUNION& rec, DataCheck& check) {
+void InitialConcentrations(Assigner& a, int ordinal, M& m, const RateLawReaction& x, DataCheck& check) {
+  KZ_ZOVRXNPARAMUNION& rec = *x.record;
   const int type = a.Val(m.IRXNCONCTYPE);
   // A type the configuration lacks is its own fault, which the models over
   // it refuse.
-  if (ConfigurationLacksConcentrationTypeOf(a, *m.IRXNCFG, a.Val(m.IRXN), type)) return;
+  if (ConfigurationLacksConcentrationTypeOf(a, x.cfg, x.name, type)) return;
   KZ_MF2CONC* concentrations = ConcentrationsOf(a, m);
   EachName(a.Val(m.ACTIVECOMPS), [&](const char* c) {
     KZ_POS_LARGE* concentration = concentrations ? Element(concentrations->CONC, c) : nullptr;

@@ -87,23 +87,30 @@ struct RateLawReaction {
 // The record of IRXN; null until IRXNCFG names a configuration that has it.
 template <class M, class Reader>
 KZ_ZOVRXNPARAMUNION* RecordOf(M& m, Reader& r) {
-  if (!NamesConfiguration(m.IRXNCFG)) return nullptr;
-  KZ_ZOVRXNCFG& cfg = *m.IRXNCFG;
-  return Element(cfg.RXNPARAM, r.Val(m.IRXN));
+  KZ_ZOVRXNCFG* cfg = NamedConfiguration(m.IRXNCFG);
+  return cfg ? Element(cfg->RXNPARAM, r.Val(m.IRXN)) : nullptr;
 }
 
+// The reaction IRXN names: the configuration IRXNCFG yields, the reaction's
+// record there (as RecordOf gives it) and the holder's elements by reaction.
+// ReactionIn takes the configuration IRXNCFG has just yielded.
 template <class M, class Reader>
-RateLawReaction ReactionOf(M& m, Reader& r) {
+RateLawReaction ReactionIn(M& m, Reader& r, KZ_ZOVRXNCFG& cfg) {
   const char* name = r.Val(m.IRXN);
-  return {*m.IRXNCFG,
+  KZ_ZOVRXNCFG* named = NamedConfiguration(m.IRXNCFG, cfg);
+  return {cfg,
           name,
-          RecordOf(m, r),
+          named ? Element(named->RXNPARAM, name) : nullptr,
           Element(Ref(m.K), name),
           Element(Ref(m.KREV), name),
           Element(Ref(m.KEQ), name),
           Element(Ref(m.DRVFORCETERM), name),
           Element(Ref(m.DRVFORCETERMREV), name),
           Element(Ref(m.RATE), name)};
+}
+template <class M, class Reader>
+RateLawReaction ReactionOf(M& m, Reader& r) {
+  return ReactionIn(m, r, *m.IRXNCFG);
 }
 
 // The record from the current values, as SetDims and the evaluators read it.

@@ -54,8 +54,7 @@ void BindFilled(KZ_Virtual<KZ_ARRAY_I<E>>& slot, KZ_Set& set, KeptBinding& kept)
   if (!array) return;
   array->SetDim(set);
   KZ_Set* sets[] = {&set};
-  ArrayBinding* binding = BindingOf(*array);
-  (binding ? *binding : kept.Keep(slot, *array)).RecordSets(sets, 1);
+  kept.Keep(slot, *array).RecordSets(sets, 1);
 }
 
 // The one configuration model, element 1 of IRXNCFGMODEL, addressed by the

@@ -12,9 +12,8 @@ const char* KZ_ZOVRXNDISTUNION::KZ_ContainerId() { return "Model ZOVRXNDISTUNION
 
 template <class Reader>
 KZ_ZOVRXNPARAMUNION* KZ_ZOVRXNDISTUNION::Record(Reader& r) {
-  if (!NamesConfiguration(IRXNCFG)) return nullptr;
-  KZ_ZOVRXNCFG& cfg = *IRXNCFG;
-  return ReactionRecord(cfg, r.Val(IRXN));
+  KZ_ZOVRXNCFG* cfg = NamedConfiguration(IRXNCFG);
+  return cfg ? ReactionRecord(*cfg, r.Val(IRXN)) : nullptr;
 }
 
 template <class Reader>
@@ -78,11 +77,12 @@ void KZ_ZOVRXNDISTUNION::IndexSets(Assigner& a) {
 // model refused.
 void KZ_ZOVRXNDISTUNION::Statements(Assigner& a) {
   const char* irxn = a.Val(IRXN);
-  KZ_ZOVRXNPARAMUNION* record = Record(a);
-  if (*irxn && !record && NamesConfiguration(IRXNCFG))
+  KZ_ZOVRXNCFG* cfg = NamedConfiguration(IRXNCFG);
+  KZ_ZOVRXNPARAMUNION* record = cfg ? ReactionRecord(*cfg, irxn) : nullptr;
+  if (*irxn && !record && cfg)
     a.Note(IRXN, "the configuration \"%s\" has no reaction %s", Shown(IRXNCFG.v()).text, Shown(irxn).text);
   Refusal refused;
-  if (*irxn && record && HeldByReactionModel()) listed_reactions::CheckReaction(a, *IRXNCFG, irxn, refused);
+  if (*irxn && record && HeldByReactionModel()) listed_reactions::CheckReaction(a, *cfg, irxn, refused);
   constexpr const char* kRecord = "its reaction's record";
   if (*irxn && record && !refused)
     a.Derive(5, RXNCLASS, a.Val(record->RXNCLASS), kRecord);

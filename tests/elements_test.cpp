@@ -2,9 +2,9 @@
 // asks it (types/elements.h): answered from the sets the array follows,
 // whatever a host's Find makes outside them, for arrays of every shape; an
 // array the library has not bound holds none; an array of the host's own is
-// the host's to answer, but in a slot whose owner bound it. A set of many
-// names is answered from an index, which follows the set as the host or the
-// library changes it.
+// the host's to answer (but in a slot whose owner bound it,
+// kept_binding_test.cpp). A set of many names is answered from an index,
+// which follows the set as the host or the library changes it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,9 +13,7 @@
 #include <vector>
 
 #include "frame/array_members.h"
-#include "frame/virtual.h"
 #include "kz_host_options.h"
-#include "kz_refs.h"
 #include "types/assigner.h"
 #include "types/elements.h"
 
@@ -133,42 +131,6 @@ TEST_F(Elements, AnArrayReachedAsItsBaseAnswersAsItsMaker) {
   } host;
   host.SetDim(names);
   EXPECT_NE(ElementIn(static_cast<const KZ_BASE_S&>(host), "Z"), nullptr) << "the host's own answers every index";
-}
-
-// An array of the host's own that fills a replaceable member, which the
-// member's owner binds (an array the driver's --fill makes): it answers from
-// the sets the owner bound it over while it fills its slot and the owner
-// keeps the binding, as the host does once it leaves the slot or the owner
-// ends, whatever Find makes.
-TEST_F(Elements, AnArrayOfTheHostsInASlotAnswersFromTheSetsItsOwnerBoundItOver) {
-  const host::ScopedHostOptions options({.findAnyIndex = true});
-  struct HostArray : KZ_BASE_I {
-    KZ_Type* NewElement() override { return new Parameter(true); }
-  };
-  KZ_Virtual<KZ_ARRAY_I<Parameter>> slot;
-  slot.AddProperty(&owner, "SLOT", nullptr, KZ_DirNone, false);
-  auto* array = new HostArray;
-  auto* other = new HostArray;
-  array->AddRef();  // each outlives its turns in the slot
-  other->AddRef();
-  HostLinks::FillVirtual(slot, array);
-  array->SetDim(numbers);
-  const KZ_BASE_I& bound = *array;
-  {
-    KeptBinding kept;
-    KZ_Set* sets[] = {&numbers};
-    kept.Keep(slot, *array).RecordSets(sets, 1);
-    EXPECT_NE(ElementIn(bound, 2), nullptr);
-    EXPECT_EQ(ElementIn(bound, 3), nullptr);
-    HostLinks::FillVirtual(slot, other);
-    EXPECT_NE(ElementIn(bound, 4), nullptr) << "out of its slot, the host's to answer";
-    EXPECT_NE(ElementIn(static_cast<const KZ_BASE_I&>(*other), 5), nullptr) << "bound by no owner";
-    HostLinks::FillVirtual(slot, array);
-    EXPECT_EQ(ElementIn(bound, 6), nullptr) << "back in its slot";
-  }
-  EXPECT_NE(ElementIn(bound, 6), nullptr) << "the binding forgotten as its keeper ends";
-  array->Release();
-  other->Release();
 }
 
 // A set of many names, which is indexed: a name it holds at another place,

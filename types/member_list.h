@@ -331,17 +331,21 @@ struct StructureSet {};
 template <auto... Sets>
 struct Dimension {};
 
-// Whether `reference` names a structure whose assignments have not run: a
-// host may set an instance up before the global structures it names, and
-// the instance reads nothing of such a structure. Neither a reference that
-// names none nor a name the host holds no structure of, whose stand-in no
-// set-up runs, does.
+// Whether `structure`, which `reference` has just yielded for the name it
+// holds, is a structure whose assignments have not run: a host may set an
+// instance up before the global structures it names, and the instance reads
+// nothing of such a structure. The stand-in of a name the host holds no
+// structure of, which no set-up runs, is not.
 template <class S>
-bool NamesStructureNotSetUp(KZ_GLOBALSTRUCTUREREFNAME<S>& reference) {
-  if (!*reference.v()) return false;
-  S& structure = *reference;
+bool YieldedNotSetUp(KZ_GLOBALSTRUCTUREREFNAME<S>& reference, S& structure) {
   return YWValue::CompareCI(static_cast<KZ_StructureType&>(structure).v(), reference.v()) == 0 &&
          !structure.m_assignmentsRan;
+}
+// Whether `reference` names a structure whose assignments have not run
+// (YieldedNotSetUp); a reference that names none does not.
+template <class S>
+bool NamesStructureNotSetUp(KZ_GLOBALSTRUCTUREREFNAME<S>& reference) {
+  return *reference.v() && YieldedNotSetUp(reference, *reference);
 }
 
 template <auto... Sets>
