@@ -26,7 +26,10 @@ function(read_dynamic_section file)
   set(needed "${names}" PARENT_SCOPE)
 endfunction()
 
-file(STRINGS "${FILES}" built)
+# Its lines whole: file(STRINGS) would cut them at letters outside ASCII.
+file(READ "${FILES}" built)
+string(REGEX REPLACE "\n$" "" built "${built}")
+string(REPLACE "\n" ";" built "${built}")
 list(FIND built "${DRIVER}" driver_listed)
 if(driver_listed EQUAL -1)
   message(FATAL_ERROR "${FILES} lists not every program and library the build makes: not the driver")
