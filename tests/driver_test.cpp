@@ -2898,7 +2898,8 @@ TEST(Driver, AFilePutInTheLibrarysPlaceAfterItsCheckIsNotLoaded) {
                               {library.At(last, offsetof(Elf64_Phdr, p_filesz)), BytesOf<Elf64_Xword>(0)}});
   const fs::path file = folder.path / "library.so", replacement = folder.path / "replacement.so";
   const std::string renaming = "RENAME_BEFORE_LOAD_FROM=" + ShellQuoted(replacement) +
-                               " RENAME_BEFORE_LOAD_TO=" + ShellQuoted(file) + " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 " +
+                               " RENAME_BEFORE_LOAD_TO=" + ShellQuoted(file) +
+                               " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 " +
                                Preloading(RENAME_BEFORE_LOAD_PATH);
   for (const char* asked : {" --types", " WORKSTREAM"}) {
     std::ofstream(file, std::ios::binary) << library.bytes;

@@ -57,9 +57,7 @@ DLLFunction* RecordFor(const char* library, const char* symbol) {
 }
 }  // namespace
 
-void KZ_RoutineLibraries::SetSearchFolder(const char* folder) {
-  Folder() = folder ? folder : "";
-}
+void KZ_RoutineLibraries::SetSearchFolder(const char* folder) { Folder() = folder ? folder : ""; }
 
 void* KZ_RoutineLibraries::Handle(const char* library) {
   std::string key = Lower(library);
