@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  KZ_RoutineLibraries::SetSearchPath(bench::RoutineFolder());
+  KZ_RoutineLibraries::SetSearchFolder(bench::RoutineFolder());
   bench::RegisterProcedureCalls();
   bench::RegisterSetUps();
   bench::RegisterGrowth();

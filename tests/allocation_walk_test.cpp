@@ -199,7 +199,7 @@ End SetUpOnce(const Subject& subject, HostCalls& host) {
 // storage for those derivatives cannot be obtained, fails that request; the
 // next requests, with memory again, give the rows of a call that never failed.
 TEST(DerivativeStorage, ARequestWithoutItFailsAndTheNextOneRecovers) {
-  KZ_RoutineLibraries::SetSearchPath(ROUTINE_LIBRARY_DIR);
+  KZ_RoutineLibraries::SetSearchFolder(ROUTINE_LIBRARY_DIR);
   const long live = host_test::LiveBlocks();
   for (const char* type : {"PROPS_VAPOR", "PROPS_LIQUID"}) {
     auto answers = [&](bool starve) {
@@ -231,7 +231,7 @@ constexpr long kContainerSites = 40;
 
 class AllocationWalk : public ::testing::TestWithParam<Subject> {
  protected:
-  void SetUp() override { KZ_RoutineLibraries::SetSearchPath(ROUTINE_LIBRARY_DIR); }
+  void SetUp() override { KZ_RoutineLibraries::SetSearchFolder(ROUTINE_LIBRARY_DIR); }
   void TearDown() override {
     host_test::FailAllocationAfter(-1);
     failing_new::FailAfter(-1);

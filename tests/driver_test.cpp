@@ -64,6 +64,17 @@ struct TempFolder {
   ~TempFolder() { std::filesystem::remove_all(path); }
 };
 
+// A copy of the driver in the folder `bin`, with links to the libraries it
+// links (not the model library) in `bin`/../lib, where it finds them.
+void CopyTheDriver(const std::filesystem::path& bin) {
+  namespace fs = std::filesystem;
+  fs::create_directories(bin);
+  fs::create_directories(bin.parent_path() / "lib");
+  fs::copy_file(DriverFile(), bin / "vlnexp");
+  for (const fs::path library : {build_paths::PlatformLibrary(), build_paths::SiblingLibrary()})
+    fs::create_symlink(library, bin.parent_path() / "lib" / library.filename());
+}
+
 // A value file as a command gives it: "@" and its path.
 std::string ValueFile(const std::string& path) { return "@" + ShellQuoted(path); }
 
@@ -2416,9 +2427,10 @@ TEST(Driver, EveryExampleOfTheHelpAndTheReadmeRunsWithTheDriverOnPath) {
   std::filesystem::create_directories(here);
   std::filesystem::create_symlink(DriverFile(), bin / "vlnexp");
   std::ofstream(here / "components.txt") << "WATER,METHANE\n";
+  // PATH names the link's folder from the work folder: the full path, which
+  // may hold a colon, would be cut there.
   for (const std::string& example : examples) {
-    const ShellResult result =
-        Shell("cd " + ShellQuoted(here) + " && PATH=" + ShellQuoted(bin) + ":\"$PATH\" exec vlnexp " + example);
+    const ShellResult result = Shell("cd " + ShellQuoted(here) + " && PATH=../bin:\"$PATH\" exec vlnexp " + example);
     EXPECT_EQ(result.exitCode, 0) << example << "\n" << result.output.substr(0, 3000);
     EXPECT_EQ(result.output.find("vlnexp: "), std::string::npos) << example << "\n" << result.output.substr(0, 3000);
   }
@@ -2491,7 +2503,8 @@ TEST(Driver, FindsItsLibraryBesideItsOwnFileAndSaysHowToNameAnother) {
   namespace fs = std::filesystem;
   const TempFolder folder("vlnexp_own_file");
   fs::create_symlink(DriverFile(), folder.path / "linked");
-  fs::copy_file(DriverFile(), folder.path / "copied");
+  CopyTheDriver(folder.path / "bin");
+  const fs::path copy = folder.path / "bin" / "vlnexp";
   const std::string elsewhere = "cd " + ShellQuoted(fs::temp_directory_path()) + " && exec ";
 
   const ShellResult linked = Shell(elsewhere + ShellQuoted(folder.path / "linked") + " --types");
@@ -2499,13 +2512,13 @@ TEST(Driver, FindsItsLibraryBesideItsOwnFileAndSaysHowToNameAnother) {
   EXPECT_EQ(linked.output.rfind(std::to_string(totals::kListedTypes) + " types in ", 0), 0u) << linked.output;
 
   const std::string missing = "vlnexp: no " + fs::path(TAVRELO_LIBRARY_PATH).filename().string() +
-                              " beside this program in " + ShownPath(folder.path) + " nor in " +
-                              ShownPath(folder.path.parent_path() / "lib") + "; --lib PATH names the model library\n";
+                              " beside this program in " + ShownPath(folder.path / "bin") + " nor in " +
+                              ShownPath(folder.path / "lib") + "; --lib PATH names the model library\n";
   for (const char* arguments : {" WORKSTREAM", " --types", " --version"}) {
-    const ShellResult copied = Shell(elsewhere + ShellQuoted(folder.path / "copied") + arguments);
+    const ShellResult copied = Shell(elsewhere + ShellQuoted(copy) + arguments);
     EXPECT_EQ(copied.exitCode, kFailed) << arguments << "\n" << copied.output;
     EXPECT_EQ(copied.output, missing) << arguments;
-    const ShellResult named = Shell(elsewhere + ShellQuoted(folder.path / "copied") + LibraryOption() + arguments);
+    const ShellResult named = Shell(elsewhere + ShellQuoted(copy) + LibraryOption() + arguments);
     EXPECT_EQ(named.exitCode, 0) << arguments << "\n" << named.output;
   }
 }
@@ -2657,9 +2670,7 @@ TEST(Driver, ALibraryFileCutShortOrBuiltForAnotherMachineIsNoLibrary) {
   }
 
   // Beside a copy of the driver, cut short.
-  fs::create_directories(folder.path / "bin");
-  fs::create_directories(folder.path / "lib");
-  fs::copy_file(DriverFile(), folder.path / "bin" / "vlnexp");
+  CopyTheDriver(folder.path / "bin");
   const fs::path beside = folder.path / "lib" / fs::path(TAVRELO_LIBRARY_PATH).filename();
   std::ofstream(beside, std::ios::binary) << whole.substr(0, 1000);
   const ShellResult cutBeside = Shell("exec " + ShellQuoted(folder.path / "bin" / "vlnexp") + " WORKSTREAM");
@@ -2886,7 +2897,8 @@ TEST(Driver, AFilePutInTheLibrarysPlaceAfterItsCheckIsNotLoaded) {
       Patched(library.bytes, {{library.At(last, offsetof(Elf64_Phdr, p_offset)), BytesOf<Elf64_Off>(past)},
                               {library.At(last, offsetof(Elf64_Phdr, p_filesz)), BytesOf<Elf64_Xword>(0)}});
   const fs::path file = folder.path / "library.so", replacement = folder.path / "replacement.so";
-  const std::string renaming = "RENAME_BEFORE_LOAD=" + ShellQuoted(replacement.string() + ":" + file.string()) +
+  const std::string renaming = "RENAME_BEFORE_LOAD_FROM=" + ShellQuoted(replacement) +
+                               " RENAME_BEFORE_LOAD_TO=" + ShellQuoted(file) +
                                " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 " +
                                Preloading(RENAME_BEFORE_LOAD_PATH);
   for (const char* asked : {" --types", " WORKSTREAM"}) {
@@ -2938,6 +2950,10 @@ InNamespaces RunInNamespaces(int kinds, bool hideProc, const std::string& comman
       refuse("the mounts cannot be made private (mount)");
     if (hideProc && (!(kinds & CLONE_NEWNS) || mount("none", "/proc", "tmpfs", 0, nullptr) != 0))
       refuse("no tmpfs can be mounted over /proc (mount)");
+    // Where /proc shows no file of its program, the loader can tell the
+    // driver's folder, which its run path names ($ORIGIN), only from
+    // LD_ORIGIN_PATH; without it, the driver would not start.
+    if (hideProc) setenv("LD_ORIGIN_PATH", std::filesystem::path(DriverFile()).parent_path().c_str(), 1);
     close(refusal[1]);
     dup2(output[1], STDOUT_FILENO);
     dup2(output[1], STDERR_FILENO);
@@ -3082,9 +3098,7 @@ TEST(Driver, AMemoryLimitKeepsALibraryFromLoadingHoweverItIsNamed) {
   const TempFolder folder("vlnexp_memory_limit");
   const SmallLibrary library;
   const size_t last = library.loads.back();
-  fs::create_directories(folder.path / "bin");
-  fs::create_directories(folder.path / "lib");
-  fs::copy_file(DriverFile(), folder.path / "bin" / "vlnexp");
+  CopyTheDriver(folder.path / "bin");
   const fs::path file = folder.path / "lib" / fs::path(TAVRELO_LIBRARY_PATH).filename();
   const Elf64_Xword zeroed = library.segments[last].p_memsz + (Elf64_Xword{1} << 30);
   std::ofstream(file, std::ios::binary) << Patched(
@@ -3155,8 +3169,7 @@ TEST(Driver, PathsAndReasonsAreShownEscapedAndCutKeepingTheFilesName) {
 
   // A driver in a folder of that name, with no library beside it, shows
   // the folders it looked in cut, each keeping its own name.
-  fs::create_directories(folder.path / start / "bin");
-  fs::copy_file(DriverFile(), folder.path / start / "bin" / "vlnexp");
+  CopyTheDriver(folder.path / start / "bin");
   const ShellResult alone = Shell("exec " + ShellQuoted(folder.path / start / "bin" / "vlnexp") + " --types");
   EXPECT_EQ(alone.exitCode, kFailed) << alone.output;
   EXPECT_NE(alone.output.find(" beside this program in "), std::string::npos) << alone.output;

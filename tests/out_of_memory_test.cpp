@@ -132,7 +132,7 @@ Answers AskFailing(long k) {
 // The routines a request calls, and the marks the host records around a
 // properties call, run out of memory in turn.
 TEST(HostOutOfMemory, ASolversRequestAnswersAsEverOrFailsButNeverThrows) {
-  KZ_RoutineLibraries::SetSearchPath(ROUTINE_LIBRARY_DIR);
+  KZ_RoutineLibraries::SetSearchFolder(ROUTINE_LIBRARY_DIR);
   const long live = host_test::LiveBlocks();
   ::testing::internal::CaptureStderr();
   const Answers plain = AskFailing(-1);

@@ -1,4 +1,4 @@
-// Routine libraries: found by name ignoring case on the host's search path,
+// Routine libraries: found by name ignoring case in the folder set for them,
 // loaded once, and their routines resolved by symbol.
 #include <cstdint>
 #include <deque>
@@ -27,9 +27,9 @@ namespace {
 // (bit v for version v); one that does not serves them all.
 constexpr const char* kVersionQuery = "vlnexp_RoutineInterfaces";
 
-std::vector<std::filesystem::path>& SearchPath() {
-  static std::vector<std::filesystem::path> path;
-  return path;
+std::filesystem::path& Folder() {
+  static std::filesystem::path folder;
+  return folder;
 }
 std::map<std::string, void*>& Loaded() {
   static std::map<std::string, void*> loaded;
@@ -57,16 +57,14 @@ DLLFunction* RecordFor(const char* library, const char* symbol) {
 }
 }  // namespace
 
-void KZ_RoutineLibraries::SetSearchPath(const char* directories) {
-  SearchPath() = dynamic_library::SplitSearchPath(directories ? directories : "");
-}
+void KZ_RoutineLibraries::SetSearchFolder(const char* folder) { Folder() = folder ? folder : ""; }
 
 void* KZ_RoutineLibraries::Handle(const char* library) {
   std::string key = Lower(library);
   if (key.empty()) return nullptr;
   auto at = Loaded().find(key);
   if (at != Loaded().end()) return at->second;
-  std::filesystem::path file = dynamic_library::Find(SearchPath(), key);
+  std::filesystem::path file = dynamic_library::Find({Folder()}, key);
   if (file.empty()) return nullptr;
   void* handle = dynamic_library::Open(file);
   if (handle) Loaded()[key] = handle;

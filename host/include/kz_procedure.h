@@ -66,7 +66,7 @@ class VLNEXP_API KZ_ProcedureType : public KZ_PtrVectorObject {
   // Failure results of the solution-time services (all negative): the
   // stand-in's; the library's declarations return their own.
   enum : int {
-    kLibraryNotFound VLNEXP_STANDIN = -101,   // no routine library of that name on the search path
+    kLibraryNotFound VLNEXP_STANDIN = -101,   // no routine library of that name in the folder set
     kRoutineNotFound VLNEXP_STANDIN = -102,   // the library has no routine of that symbol
     kVersionRefused VLNEXP_STANDIN = -103,    // the library cannot serve the interface version
     kRoutineFailed VLNEXP_STANDIN = -104,     // the routine left its failure flag set
@@ -289,12 +289,11 @@ class VLNEXP_API KZ_ProcedureCalls {
 
 // The routine libraries: found by library name ignoring case, as the
 // platform names library files ("lib<name>.so" or "<name>.so" on Linux,
-// "<name>.dll" on Windows), in the directories of the search path, and
-// loaded once.
+// "<name>.dll" on Windows), in the folder set for them, and loaded once.
 class VLNEXP_API KZ_RoutineLibraries {
  public:
-  // Directories separated by ':' (';' on Windows).
-  VLNEXP_STANDIN static void SetSearchPath(const char* directories);
+  // The folder, its path whole whatever it holds; none for null or "".
+  VLNEXP_STANDIN static void SetSearchFolder(const char* folder);
   // The loaded library's handle (loading it if needed), or null.
   VLNEXP_STANDIN static void* Handle(const char* library);
   // Closes every library; routines resolved before are resolved anew.

@@ -1,4 +1,4 @@
-// The platform-neutral part of run-time loading: file names and search paths.
+// The platform-neutral part of run-time loading: file names and the look-up in folders.
 #include "dynamic_library.h"
 
 namespace dynamic_library {
@@ -26,20 +26,6 @@ std::string FileName(const std::string& library) {
 #else
   return "lib" + library + ".so";
 #endif
-}
-
-std::vector<std::filesystem::path> SplitSearchPath(const std::string& directories) {
-  std::vector<std::filesystem::path> parts;
-  std::string part;
-  for (char c : directories + kPathSeparator) {
-    if (c != kPathSeparator) {
-      part += c;
-    } else if (!part.empty()) {
-      parts.emplace_back(part);
-      part.clear();
-    }
-  }
-  return parts;
 }
 
 std::string Dotted(const std::uint16_t (&numbers)[4]) {

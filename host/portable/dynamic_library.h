@@ -101,20 +101,11 @@ std::string Dotted(const std::uint16_t (&numbers)[4]);
 // not tell.
 std::filesystem::path ProgramFile();
 
-// The character between the directories of a search path.
-#ifdef _WIN32
-inline constexpr char kPathSeparator = ';';
-#else
-inline constexpr char kPathSeparator = ':';
-#endif
-
 // The file name a library gets on this platform: libNAME.so or NAME.dll.
 std::string FileName(const std::string& library);
 // Whether a file name is that of the library, ignoring case: libNAME.so or
 // NAME.so on Linux, NAME.dll on Windows.
 bool NamesLibrary(const std::string& fileName, const std::string& library);
-// The directories of a search path, in order, without empty entries.
-std::vector<std::filesystem::path> SplitSearchPath(const std::string& directories);
 // The entries of a directory, read through the system (the standard
 // library's iterator ends the process when memory runs out); none when it
 // cannot be read.

@@ -1,12 +1,12 @@
 # Runs the tests of PROGRAM that FILTER names (GoogleTest's --gtest_filter,
 # names between colons; each must run, and pass or be skipped) with the
-# build tree reached through a link from a folder whose path holds blanks,
-# letters outside ASCII, a quote and a dollar sign (nothing is built again),
-# under a TMPDIR in that folder that also holds blanks and is longer than a
-# path the driver shows whole, as a batch system may give a job:
+# build tree reached through a link from the any-folder tests' folder
+# (there.cmake; nothing is built again), under a TMPDIR in that folder that
+# also holds blanks and is longer than a path the driver shows whole, as a
+# batch system may give a job:
 #   cmake -DPROGRAM=FILE -DBUILD_DIR=DIR -DWORK_DIR=DIR -DFILTER=NAMES -P run_from_there.cmake
 
-set(there "${WORK_DIR}/Mes Prøjets ü/l'été à $HOME")
+include("${CMAKE_CURRENT_LIST_DIR}/there.cmake")
 set(temporary "${there}/the temporary folder of a batch system's job, longer than a shown path/slurm-1234567")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${temporary}")

@@ -35,8 +35,12 @@ run("the installed driver" ${prefix}/bin/vlnexp --version)
 if(NOT output MATCHES "file version 24\\.0\\.0\\.63")
   message(FATAL_ERROR "the installed driver reads no version 24.0.0.63 from its library:\n${output}")
 endif()
+# The consumer finds the installed libraries from its own place ($ORIGIN),
+# as the installed driver does: a run path of their full path would be cut
+# at a colon in it.
 run("configuring the consumer" ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${WORK_DIR}/build -G ${GENERATOR}
-    -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER} -DCMAKE_PREFIX_PATH=${prefix})
+    -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER} -DCMAKE_PREFIX_PATH=${prefix}
+    -DCMAKE_BUILD_WITH_INSTALL_RPATH=ON "-DCMAKE_INSTALL_RPATH=$ORIGIN/../prefix/lib")
 run("building the consumer" ${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run("the consumer" ${WORK_DIR}/build/metered_work)
 message(STATUS "${output}")

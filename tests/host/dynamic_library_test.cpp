@@ -1,5 +1,5 @@
 // Run-time loading as the host, the driver and the tests use it: library file
-// names, search paths, the directory scan, the name a library loaded from
+// names, the look-up in folders, the directory scan, the name a library loaded from
 // its file opened is known by, and what a library exports.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -37,13 +37,6 @@ TEST(DynamicLibrary, LibraryFileNamesAreMatchedIgnoringCase) {
   for (const Case& c : cases)
     EXPECT_EQ(dynamic_library::NamesLibrary(c.file, c.library), c.names) << c.file << " for " << c.library;
   EXPECT_TRUE(dynamic_library::NamesLibrary(dynamic_library::FileName("Tavrelo240_1"), "tavrelo240_1"));
-}
-
-TEST(DynamicLibrary, SearchPathsSplitAtTheSeparatorWithoutEmptyEntries) {
-  EXPECT_EQ(dynamic_library::kPathSeparator, ':');
-  EXPECT_EQ(dynamic_library::SplitSearchPath("/a/b::c:"), (std::vector<fs::path>{"/a/b", "c"}));
-  EXPECT_EQ(dynamic_library::SplitSearchPath(":"), std::vector<fs::path>{});
-  EXPECT_EQ(dynamic_library::SplitSearchPath(""), std::vector<fs::path>{});
 }
 
 // Two folders of library files and a folder that does not exist.

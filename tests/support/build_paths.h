@@ -8,6 +8,8 @@
 namespace build_paths {
 const char* Library();           // the model library
 const char* Driver();            // the host driver
+const char* PlatformLibrary();   // the platform's library, which the driver links
+const char* SiblingLibrary();    // the sibling library, which the driver links
 const char* DataFactory();       // a library whose factory symbol is data
 const char* UnresolvedSymbol();  // a library that cannot be loaded: it calls a function defined nowhere
 const char* LongNamedNeeded();   // a library that cannot be loaded: it needs one by a name of 5,000 bytes

@@ -35,18 +35,13 @@ std::string DriverFile() { return VLNEXP_DRIVER_PATH; }
 std::string Driver() { return "exec " + ShellQuoted(DriverFile()); }
 std::string LibraryOption() { return " --lib " + ShellQuoted(TAVRELO_LIBRARY_PATH) + " "; }
 
-// LD_PRELOAD cannot name a file whose path holds a blank: the loader splits
-// it at blanks and colons, with no escape. It names the module's file alone,
-// which the loader looks for as for a library a program needs, first along
-// LD_LIBRARY_PATH (split at colons only), where the module's folder is put
-// first. That folder holds the project's libraries that the driver links,
-// the same files its own search path names. A link to the module from a
-// folder without blanks would need such a folder, which neither the
-// checkout nor the temporary folder promises.
+// LD_PRELOAD cannot name a file whose path holds a blank or a colon: the
+// loader splits it at both, with no escape. It names the module by its way
+// from the driver's real folder, which the loader puts for $ORIGIN after the
+// split: from the tree's bin/ to its lib/, a way that holds neither.
 std::string Preloading(const std::string& file) {
-  const std::filesystem::path module(file);
-  return "LD_LIBRARY_PATH=" + ShellQuoted(module.parent_path().string()) + "${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} " +
-         "LD_PRELOAD=" + ShellQuoted(module.filename().string()) + " ";
+  const std::filesystem::path way = std::filesystem::relative(file, std::filesystem::path(DriverFile()).parent_path());
+  return "LD_PRELOAD=" + ShellQuoted("$ORIGIN/" + way.string()) + " ";
 }
 
 namespace {

@@ -26,8 +26,8 @@ std::string Driver();
 // The option that names the built library, between blanks.
 std::string LibraryOption();
 
-// The environment's assignments, before a command, that preload the module
-// `file` into its program.
+// The environment's assignment, before a command that runs the driver, that
+// preloads the module `file` into it.
 std::string Preloading(const std::string& file);
 
 // A set-up by the driver, with what it builds, its transcript (standard

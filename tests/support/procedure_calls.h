@@ -321,7 +321,7 @@ inline std::vector<double> ExpectWriteBack(ProcCallModel& m, const RoutineLibrar
 class ProcedureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    KZ_RoutineLibraries::SetSearchPath(ROUTINE_LIBRARY_DIR);
+    KZ_RoutineLibraries::SetSearchFolder(ROUTINE_LIBRARY_DIR);
     tavrelo.Reset();
     qtr.Reset();
     Journal::Clear();
@@ -345,7 +345,7 @@ class ProcedureTest : public ::testing::Test {
 
  private:
   static const char* SearchedFirst(const char* name) {
-    KZ_RoutineLibraries::SetSearchPath(ROUTINE_LIBRARY_DIR);
+    KZ_RoutineLibraries::SetSearchFolder(ROUTINE_LIBRARY_DIR);
     return name;
   }
 };

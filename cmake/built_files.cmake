@@ -1,0 +1,21 @@
+# Writes to `file` the path of every program and library that the build
+# makes, one a line: the targets of the top folder and of each folder it
+# adds, and of each that one adds.
+function(tavrelo_write_built_files file)
+  set(folders ${CMAKE_SOURCE_DIR})
+  set(paths)
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)$")
+        list(APPEND paths "$<TARGET_FILE:${target}>")
+      endif()
+    endforeach()
+    get_property(added DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${added})
+  endwhile()
+  list(JOIN paths "\n" content)
+  file(GENERATE OUTPUT ${file} CONTENT "${content}\n")
+endfunction()
