@@ -8,6 +8,8 @@
 
 namespace bench {
 namespace {
+bool anyFailed = false;
+
 std::vector<Figure>& Table() {
   static std::vector<Figure> figures;
   return figures;
@@ -45,6 +47,13 @@ void Record(Figure figure) {
 }
 
 const std::vector<Figure>& Figures() { return Table(); }
+
+void RecordFailure(const std::string& what) {
+  anyFailed = true;
+  Record({what});
+}
+
+bool AnyFailed() { return anyFailed; }
 
 bool& Once() {
   static bool once = false;

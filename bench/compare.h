@@ -33,6 +33,11 @@ double ProcessorSeconds();
 void Record(Figure figure);
 const std::vector<Figure>& Figures();
 
+// Puts a benchmark that could not measure into the table, as a line of its
+// own; the program then exits 1.
+void RecordFailure(const std::string& what);
+bool AnyFailed();
+
 // Every benchmark runs one sample of one run per side (the CI's check that
 // they still run); set by main.
 bool& Once();

@@ -270,7 +270,7 @@ double CheckOfListedReactions(int count) {
     const double start = ProcessorSeconds();
     CheckListedReactions(reader, cfg, refusal);
     const double taken = ProcessorSeconds() - start;
-    if (refusal) Record({"the check of listed reactions stopped: " + std::string(refusal.Why())});
+    if (refusal) RecordFailure("the check of listed reactions stopped: " + std::string(refusal.Why()));
     return taken;
   });
   Journal::Clear();

@@ -1,6 +1,8 @@
 // The library's cost against its floor, in one table (bench/README.md).
 //   library_bench [--ci] [Google Benchmark flags]
 // --ci runs every benchmark for one sample of one run, at the smallest sizes.
+// Exit status: 0 when every benchmark measured; 1 when one could not (its
+// line in the table says why) or an argument is not known.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -20,7 +22,7 @@ class Progress : public benchmark::BenchmarkReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (!bench::Once()) std::fprintf(stderr, "  %s\n", run.benchmark_name().c_str());
-      if (run.error_occurred) bench::Record({run.benchmark_name() + ": " + run.error_message});
+      if (run.error_occurred) bench::RecordFailure(run.benchmark_name() + ": " + run.error_message);
     }
   }
 };
@@ -84,5 +86,5 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&progress);
   benchmark::Shutdown();
   PrintTable();
-  return 0;
+  return bench::AnyFailed() ? 1 : 0;
 }
