@@ -8,6 +8,8 @@
 # Fails when a run fails, a type's files differ or one is missing, or the
 # build without the services writes a type the tests do not run; the files
 # are kept.
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/glob_folder.cmake")
+
 execute_process(COMMAND ${WITH} --gtest_list_tests OUTPUT_VARIABLE listed RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${WITH} --gtest_list_tests ended with ${status}")
@@ -31,7 +33,8 @@ execute_process(COMMAND ${WITHOUT} --builds ${BUILDS}/without ERROR_FILE ${BUILD
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${WITHOUT} ended with ${status}; its messages are in ${BUILDS}/without.err")
 endif()
-file(GLOB written RELATIVE ${BUILDS}/without ${BUILDS}/without/*.txt)
+tavrelo_glob_folder(without "${BUILDS}/without")
+file(GLOB written RELATIVE ${BUILDS}/without ${without}/*.txt)
 list(REMOVE_ITEM written ${types})
 if(written)
   message(FATAL_ERROR "${WITHOUT} wrote the builds of types the sweep's tests do not run: ${written}")
