@@ -12,8 +12,9 @@ file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${temporary}")
 file(CREATE_LINK "${BUILD_DIR}" "${there}/build" SYMBOLIC)
 file(RELATIVE_PATH program "${BUILD_DIR}" "${PROGRAM}")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env "TAVRELO_BUILD_TREE=${there}/build" "TMPDIR=${temporary}"
-                        "${there}/build/${program}" "--gtest_filter=${FILTER}"
+set(ENV{TAVRELO_BUILD_TREE} "${there}/build")
+set(ENV{TMPDIR} "${temporary}")
+execute_process(COMMAND "${there}/build/${program}" "--gtest_filter=${FILTER}"
                 OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
 string(REPLACE ":" ";" names "${FILTER}")
 list(LENGTH names named)
