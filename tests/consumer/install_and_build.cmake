@@ -14,6 +14,13 @@ function(run what)
 endfunction()
 
 set(prefix ${WORK_DIR}/prefix)
+# The targets file that CMake writes into the package finds the file of each
+# configuration by a glob, which takes *, ? and [ in the prefix's path for a
+# pattern: below such a prefix the package's targets have no files.
+if(prefix MATCHES "[][*?]")
+  message("skipped: the prefix ${prefix} holds *, ? or [, where CMake's targets file finds no configuration")
+  return()
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 run("cmake --install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --strip)
 # Each shared library carries its major version in its SONAME, as the
