@@ -24,13 +24,10 @@ trap 'exit 3' ERR
 # A compiler cache, where the machine has one, shares objects between build trees.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-if ! cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE= -DTAVRELO_WERROR=ON "${launcher[@]}" "${options[@]}" >/dev/null; then
-  # Where CMake and Ninja take a letter of the path for their own, they stop
-  # with messages that do not name it.
-  case $root/$dir in
-    *[\"\;\\#\<\>\|]* | *$'\n'*)
-      echo "CMake and Ninja cannot configure a tree whose path holds a double quote, a semicolon, a backslash, #, <, >, | or a line break: move the checkout (README.md)" ;;
-  esac
+unbuildable() {
+  "$root/scripts/unbuildable-path.sh" "$root" "$dir"
   exit 3
-fi
-cmake --build "$dir" "${targets[@]}"
+}
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE= -DTAVRELO_WERROR=ON "${launcher[@]}" "${options[@]}" >/dev/null ||
+  unbuildable
+cmake --build "$dir" "${targets[@]}" || unbuildable
