@@ -18,12 +18,12 @@ done
 targets=()
 [ $# -gt 0 ] && targets=(--target "$@")
 "$root/scripts/install-deps.sh"
-# Its steps are progress, on standard error; a step that fails fails the build.
+# Its steps are progress, on standard error.
 exec >&2
-trap 'exit 3' ERR
 # A compiler cache, where the machine has one, shares objects between build trees.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# A step that fails fails the build.
 unbuildable() {
   "$root/scripts/unbuildable-path.sh" "$root" "$dir"
   exit 3
