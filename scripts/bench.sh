@@ -12,14 +12,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 "$root/scripts/install-deps.sh"
 cd "$root"
-unbuildable() {
-  "$root/scripts/unbuildable-path.sh" "$root"
-  exit 3
-}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake --preset release -DTAVRELO_BUILD_TESTS=ON -DTAVRELO_WERROR=ON "${launcher[@]}" >/dev/null || unbuildable
-cmake --build --preset release --target library_bench >&2 || unbuildable
+cmake --preset release -DTAVRELO_BUILD_TESTS=ON -DTAVRELO_WERROR=ON "${launcher[@]}" >/dev/null || exec "$root/scripts/build-failed.sh" "$root"
+cmake --build --preset release --target library_bench >&2 || exec "$root/scripts/build-failed.sh" "$root"
 # The benchmark's progress lines pass as they come; the host's messages, the
 # same few kinds again each time a figure's set-up runs, are written once
 # each kind, with their count, to a file in the build when the run ends (or

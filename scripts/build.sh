@@ -23,11 +23,6 @@ exec >&2
 # A compiler cache, where the machine has one, shares objects between build trees.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-# A step that fails fails the build.
-unbuildable() {
-  "$root/scripts/unbuildable-path.sh" "$root" "$dir"
-  exit 3
-}
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE= -DTAVRELO_WERROR=ON "${launcher[@]}" "${options[@]}" >/dev/null ||
-  unbuildable
-cmake --build "$dir" "${targets[@]}" || unbuildable
+  exec "$root/scripts/build-failed.sh" "$root" "$dir"
+cmake --build "$dir" "${targets[@]}" || exec "$root/scripts/build-failed.sh" "$root" "$dir"

@@ -12,14 +12,10 @@ root=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 tree=$(realpath -m "${1:-$root/build}")
 "$root/scripts/install-deps.sh" windows
 cd "$root"
-unbuildable() {
-  "$root/scripts/unbuildable-path.sh" "$root"
-  exit 3
-}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake --preset windows-x86 -DTAVRELO_WERROR=ON "${launcher[@]}" >/dev/null || unbuildable
-cmake --build --preset windows-x86 >&2 || unbuildable
+cmake --preset windows-x86 -DTAVRELO_WERROR=ON "${launcher[@]}" >/dev/null || exec "$root/scripts/build-failed.sh" "$root"
+cmake --build --preset windows-x86 >&2 || exec "$root/scripts/build-failed.sh" "$root"
 dll=$root/build-windows-x86/bin/Tavrelo240_1.dll
 if i686-w64-mingw32-objdump -f "$dll" | grep -q HAS_SYMS; then
   echo "check-windows: $dll carries a symbol table; the DLL that ships is stripped" >&2

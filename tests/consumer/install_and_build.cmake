@@ -17,7 +17,9 @@ set(prefix ${WORK_DIR}/prefix)
 # The targets file that CMake writes into the package finds the file of each
 # configuration by a glob, which takes *, ? and [ in the prefix's path for a
 # pattern: below such a prefix the package's targets have no files.
-if(prefix MATCHES "[][*?]")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/glob_folder.cmake")
+tavrelo_glob_folder(prefix_pattern "${prefix}")
+if(NOT prefix_pattern STREQUAL prefix)
   message("skipped: the prefix ${prefix} holds *, ? or [, where CMake's targets file finds no configuration")
   return()
 endif()
