@@ -258,6 +258,19 @@ int Flowsheet::EquationCount(const KZ_ModelType* instance) const {
   return at != patterns_.end() ? at->second.equations : 0;
 }
 
+bool Flowsheet::LeftEmptyGivenAnew(size_t from) {
+  bool anew = false;
+  for (size_t i = from; i < Journal::Size(); ++i) {
+    if (Journal::KindAt(i) != JournalEntry::kAssign) continue;
+    // A statement the user's value held over: applied no, the user's kept.
+    const JournalBrief brief = Journal::BriefAt(i);
+    if (brief.a || !brief.b || !Journal::NamesLiveObjectAt(i)) continue;
+    const auto* set = dynamic_cast<const KZ_Set*>(brief.object);
+    if (set && set->v().SetSize() == 0 && leftEmptyGiven_.emplace(set, set->Serial()).second) anew = true;
+  }
+  return anew;
+}
+
 bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
   // An element made takes the values kept for the members it holds before
   // it is dimensioned, as the instance took its own before its SetDims.
@@ -328,8 +341,9 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
     }
     // The values for what the last model's run made, as for any model's.
     ApplyKeptOfElementsMade(root);
-    if (StructureNames(root, RoundOrder(root, held)) == namesBefore && !IndexSetsGrew(roundStart) &&
-        !givenLateAnew_) {
+    const bool leftEmptyGiven = LeftEmptyGivenAnew(roundStart);
+    if (StructureNames(root, RoundOrder(root, held)) == namesBefore && !IndexSetsGrew(roundStart) && !givenLateAnew_ &&
+        !leftEmptyGiven) {
       ApplyKept(root, true);
       return true;
     }
@@ -421,6 +435,7 @@ bool Flowsheet::SetUp(KZ_ModelType* root) {
   modelsListed_ = 0;
   roundsRun_ = 0;
   givenLate_.clear();
+  leftEmptyGiven_.clear();
   kept_.ForgetVisits();
   keysRead_ = 0;
   assignmentsStart_ = Journal::Size();

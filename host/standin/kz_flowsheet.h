@@ -124,7 +124,10 @@ class VLNEXP_API Flowsheet {
   // an element made during the round's runs took a value of the user's for
   // the first time in the set-up, after the run that made it or, for a
   // member the element holds, as it was made (a run before may have looked
-  // for it). A round none of these asks for is not run.
+  // for it), or a statement gave for the first time in the set-up a set the
+  // user left empty (until a statement gives it, the host shows such a set
+  // as it shows one never given: a run may have read it so). A round none of
+  // these asks for is not run.
   // A value the library refuses it replaces itself, and builds on the value
   // the member had before: the set-up takes nothing back.
   // Returns false, with a diagnostic, when a reference stays unlinked
@@ -337,6 +340,12 @@ class VLNEXP_API Flowsheet {
   // have begun (an element its SetDims made was read by no run yet).
   std::set<std::pair<const KZ_ModelType*, std::string>> givenLate_;
   bool givenLateAnew_ = false;
+  // The sets the user left empty that a statement has given in this SetUp,
+  // by address and serial (LeftEmptyGivenAnew).
+  std::set<std::pair<const KZ_Containable*, std::uint32_t>> leftEmptyGiven_;
+  // Whether a statement of the round that began at `from` gave a set the
+  // user left empty for the first time in the set-up.
+  bool LeftEmptyGivenAnew(size_t from);
   bool runsBegan_ = false;
   bool userValueRefused_ = false;
   std::vector<std::pair<size_t, size_t>> heldAssignments_;

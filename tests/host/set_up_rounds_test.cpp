@@ -278,6 +278,64 @@ TEST(SetUpRoundsOfValuesInsideElements, AValueARunBeforeMayHaveMissedIsReadInAFu
   }
 }
 
+// Its statements give the sets A and B the numbers 1 and 2, A in every run
+// and B only where `givesB`; each run notes, before its statements, whether
+// A holds a default assignment.
+class GivesSets : public KZ_GENERICMODEL {
+ public:
+  GivesSets() {
+    A.AddProperty(this, "A", nullptr, KZ_DirNone, false);
+    B.AddProperty(this, "B", nullptr, KZ_DirNone, false);
+  }
+  long ExecuteAssignments(int level, int context) override {
+    aAssigned.push_back(A.IsDefaultAssignment());
+    KZ_Value numbers(KZ_IntSetValue(1, 2), context, level, 1);
+    A.Assign(&numbers);
+    if (givesB) B.Assign(&numbers);
+    return 0;
+  }
+  KZ_INTEGERSET A, B;
+  bool givesB = true;
+  std::vector<bool> aAssigned;  // by each run
+};
+
+// Until a statement gives a set the user left empty, the host shows it as it
+// shows one never given: neither holds a default assignment. Where a
+// statement first gives such a set, the host sets up again, so that the
+// statements read it as the host now shows it; once for all the sets a
+// round gave so. A set given elements, or left empty and given by no
+// statement, brings no further round.
+TEST(SetUpRoundsOfASetLeftEmpty, AStatementGivingItBringsOneFurtherRound) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> values;
+    bool givesB;
+    size_t rounds;
+  } cases[] = {
+      {"no set given", {}, true, 1},
+      {"A left empty", {{"A", ""}}, true, 2},
+      {"A and B left empty", {{"A", ""}, {"B", ""}}, true, 2},
+      {"A given numbers", {{"A", "3"}}, true, 1},
+      {"B left empty, which no statement gives", {{"B", ""}}, false, 1},
+  };
+  for (const auto& c : cases) {
+    Journal::Clear();
+    HostLinks::Clear();
+    Flowsheet sheet;
+    auto* model = new GivesSets;
+    model->AddRef();
+    model->givesB = c.givesB;
+    sheet.Add("G", model);
+    for (const auto& [path, value] : c.values) ASSERT_TRUE(sheet.SetValue(model, path, value)) << c.what;
+    ASSERT_TRUE(sheet.SetUp(model)) << c.what;
+    EXPECT_EQ(sheet.RoundsRun(), c.rounds) << c.what;
+    EXPECT_EQ(model->aAssigned.size(), c.rounds) << c.what;
+    // A never given holds the first run's numbers from the second run on.
+    for (size_t run = 1; run < model->aAssigned.size(); ++run)
+      EXPECT_EQ(model->aAssigned[run], c.values.empty() || std::string(c.values[0].first) != "A") << c.what;
+  }
+}
+
 // Rounds that never settle stop at the bound, which one line tells: an
 // index set that grows in every round's second pass, or a value of the
 // user's inside a record that each round makes, the next one each time.
