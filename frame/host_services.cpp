@@ -3,13 +3,17 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
+#include <new>
 
 #if defined(_WIN32)
 #include <windows.h>
 #else
 #include <dlfcn.h>
 #endif
+
+#include "frame/create.h"
 
 namespace {
 
@@ -71,17 +75,68 @@ void ForgetTold(const KZ_Containable& owner) {
   toldCount = kept;
 }
 
-void TellHost(LibraryMessage kind, const KZ_Containable* about, const KZ_Containable* subject, const char* format,
-              ...) {
+struct HeldMessages::Held {
+  Held* next;
+  LibraryMessage kind;
+  const KZ_Containable* about;
+  const KZ_Containable* subject;
+  char text[1];  // as long as the message
+};
+
+namespace {
+
+HeldMessages* holding = nullptr;  // the hold messages wait in, the innermost
+
+void Give(LibraryMessage kind, const KZ_Containable* about, const KZ_Containable* subject, const char* text) {
   static LibraryMessageService* const service = Found<LibraryMessageService>(kLibraryMessageService);
   if (!service) return;
+  if (settingUp && kind != LibraryMessage::kStop && ToldBefore(HashOf(kind, about, subject, text))) return;
+  service(static_cast<int>(kind), about, subject, text);
+}
+
+}  // namespace
+
+HeldMessages::HeldMessages() : before_(holding) { holding = this; }
+
+HeldMessages::~HeldMessages() {
+  Tell();
+  holding = before_;
+}
+
+void HeldMessages::Tell() {
+  for (Held* held = first_; held; held = held->next) Give(held->kind, held->about, held->subject, held->text);
+  Drop();
+}
+
+bool HeldMessages::Keep(LibraryMessage kind, const KZ_Containable* about, const KZ_Containable* subject,
+                        const char* text) {
+  const std::size_t length = std::strlen(text);
+  void* memory = AllocateForHost(sizeof(Held) + length);
+  if (!memory) return false;
+  Held* held = new (memory) Held{nullptr, kind, about, subject, {}};
+  std::memcpy(held->text, text, length + 1);
+  *last_ = held;
+  last_ = &held->next;
+  return true;
+}
+
+void HeldMessages::Drop() {
+  while (Held* held = first_) {
+    first_ = held->next;
+    FreeForHost(held);
+  }
+  last_ = &first_;
+}
+
+void TellHost(LibraryMessage kind, const KZ_Containable* about, const KZ_Containable* subject, const char* format,
+              ...) {
   char text[kMessageLength];
   va_list args;
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  if (settingUp && kind != LibraryMessage::kStop && ToldBefore(HashOf(kind, about, subject, text))) return;
-  service(static_cast<int>(kind), about, subject, text);
+  if (holding && kind != LibraryMessage::kStop && holding->Keep(kind, about, subject, text)) return;
+  Give(kind, about, subject, text);
 }
 
 ShownText Shown(const char* text) {

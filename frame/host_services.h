@@ -43,6 +43,29 @@ class TAVRELO_API TellingOnce {
 };
 TAVRELO_API void ForgetTold(const KZ_Containable& owner);
 
+// While one lives, what the library tells waits, in the order told: it
+// rests on what is not known yet. Tell gives the host what waits; Drop
+// forgets it; one that ends with messages waiting tells them. A message no
+// memory can be had for, and a stop, are told at once.
+class TAVRELO_API HeldMessages {
+ public:
+  HeldMessages();
+  ~HeldMessages();
+  HeldMessages(const HeldMessages&) = delete;
+  HeldMessages& operator=(const HeldMessages&) = delete;
+  void Tell();
+  void Drop();
+
+ private:
+  friend void TellHost(LibraryMessage, const KZ_Containable*, const KZ_Containable*, const char*, ...);
+  struct Held;
+  // Keeps the message; false where no memory could be had for it.
+  bool Keep(LibraryMessage kind, const KZ_Containable* about, const KZ_Containable* subject, const char* text);
+  HeldMessages* before_;
+  Held* first_ = nullptr;
+  Held** last_ = &first_;
+};
+
 // Ends the process with a message about the instance.
 [[noreturn]] inline void StopAbout(const KZ_Containable& about, const char* what) {
   TellHost(LibraryMessage::kStop, &about, nullptr, "%s", what);

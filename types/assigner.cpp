@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "types/counted_range.h"
+#include "types/provisional_verdicts.h"
 
 Assigner::~Assigner() = default;
 
@@ -23,6 +24,7 @@ void Assigner::Replace(KZ_VarParamProp& member, const YWValue& value) {
 }
 
 void Assigner::Keep(KZ_VarParamProp& member, const YWValue& value) {
+  if (provisional_) provisional_->Note(member, value);
   // A set has no call that takes a value over the user's: the library reads
   // it from the record alone.
   if (!dynamic_cast<const KZ_Set*>(&member)) {

@@ -27,6 +27,8 @@
 
 // The arrays of a type, which a set refused may be bound over: its member
 // rows, and whether it binds arrays by hand (RecordDims).
+class ProvisionalVerdicts;
+
 struct TypeArrays {
   const MemberRow* rows = nullptr;
   bool byHand = false;
@@ -426,6 +428,7 @@ class Assigner {
   // Keeps `value` in place of what the member holds: a number or a text as
   // its current value, a set in what the library reads of it.
   void Keep(KZ_VarParamProp& member, const YWValue& value);
+  friend class ProvisionalVerdicts;
   // Whether an array follows `set` as the host shows it: one held back from
   // it, one of the type's own bound over it, or, where the type binds arrays
   // by hand, one that may be.
@@ -458,6 +461,7 @@ class Assigner {
   bool emptying_ = false;
   TypeArrays arrays_;
   Growing<Pending> pending_;
+  ProvisionalVerdicts* provisional_ = nullptr;  // the verdicts of the run not known to stand yet
 };
 
 template <class T>

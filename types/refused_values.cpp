@@ -288,6 +288,12 @@ bool Holds(const KZ_VarParamProp& member) {
   return entry && entry->state == State::kRefused;
 }
 
+void Withdraw(const KZ_Type& owner, const KZ_VarParamProp& member) {
+  Table& table = Refused();
+  const int at = table.entryOf.Find(&member);
+  if (at >= 0 && table.entries[at].owner == &owner) table.Forget(table.entries[at]);
+}
+
 bool Outranks(const KZ_VarParamProp& member, int context) {
   const Entry* entry = Held(&member);
   return !entry || context <= entry->context;

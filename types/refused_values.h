@@ -37,6 +37,9 @@ namespace refused_values {
 TAVRELO_API bool Record(const KZ_Type& owner, const KZ_VarParamProp& member, const YWValue& before);
 // Whether the value of `member` is refused, and the record holds.
 TAVRELO_API bool Holds(const KZ_VarParamProp& member);
+// Forgets that `owner` refused the value of `member`, where it did: a
+// refusal taken back.
+TAVRELO_API void Withdraw(const KZ_Type& owner, const KZ_VarParamProp& member);
 // Whether an assignment in `context` puts its value in place of a refused
 // one, as the host ranks assignments: where none of a context further out
 // (a holder's, lower) has put one in (AssignedIn).
