@@ -20,6 +20,7 @@
 #include "streams/polymer_stream.h"
 #include "types/component_list_options.h"
 #include "types/data_access.h"
+#include "types/provisional_verdicts.h"
 #include "types/skipped_data.h"
 
 using polymer_selection::kAttributeScales;
@@ -33,61 +34,101 @@ namespace {
 // distributed; then those of a RSET of the user's, else those of NPTSMWD.
 // A RSET the statements gave holds a default assignment, and one the user
 // gave does not; but until statement 230 first gives it, a host may show a
-// RSET the user left empty as it shows one never given. Where a verdict
-// depends on which it is, the stream learns it as that statement would
-// (Learn): it gives RSET the statement's empty set, over which a RSET of
-// the user's keeps its own value.
+// RSET the user left empty as it shows one never given, and so whether the
+// points are NPTSMWD's is not known (Known). A verdict that depends on
+// which is reached over NPTSMWD's points, as for a RSET never given, where
+// it puts a member back, and stays provisional until the statements have
+// given RSET (Settle); one that stops the stream waits for them
+// (RefuseUnreadAtPoints).
 class PointsAhead {
  public:
   // `given`: whether statement 230 has given RSET in a run before.
-  PointsAhead(KZ_POLYMERSTREAM& s, Assigner& a, bool& given) : s_(s), a_(a), given_(given), points_(Read()) {}
+  PointsAhead(KZ_POLYMERSTREAM& s, Assigner& a, bool given) : s_(s), a_(a), points_(Read(given)) {}
   bool Known() const { return points_ != kUnknown; }
-  // Whether RSET will hold points, learned where that is not known yet.
-  bool Held() {
-    if (!Known()) Learn();
-    return points_ == kSome;
+  // Whether RSET will hold points; where that is not known, whether
+  // NPTSMWD gives some.
+  bool Held() const { return points_ != kNone; }
+  // A verdict that puts a member back over points not known: it waits for
+  // them (Settle).
+  void PutBackProvisionally() {
+    if (!provisional_) provisional_.emplace(a_);
+  }
+  bool Provisional() const { return provisional_.has_value(); }
+  // A verdict that stops the stream over points not known: reached once the
+  // statements have given RSET.
+  void StopOnceKnown() { stopsOnceKnown_ = true; }
+  bool StopVerdictsWait() const { return stopsOnceKnown_; }
+  // Once the statements have given RSET: a RSET that holds what they gave
+  // (one never given) holds the points of NPTSMWD, over which the verdicts
+  // were reached, and they stand. Else the user's RSET holds no point: the
+  // verdicts are taken back, and the run builds nothing over them; the
+  // host, which showed the RSET left empty as one never given, sets the
+  // stream up again once a statement gave it, and the next run knows.
+  void Settle() {
+    if (!provisional_) return;
+    if (s_.RSET.IsDefaultAssignment()) return provisional_->Stand();
+    provisional_->TakeBack();
+    if (!refused_values::Stop(s_, true)) Fail(s_, "no memory to stop the set-up");
+    throw Assigner::Stops{};
   }
 
  private:
   enum Points { kNone, kSome, kUnknown };
-  Points Read() const {
+  Points Read(bool given) const {
     if (!s_.Distributed(a_)) return kNone;
     const Points counted = a_.Val(*s_.NPTSMWD) >= 1 ? kSome : kNone;
     if (s_.RSET.IsDefaultAssignment()) return counted;
     if (ValueSetSize(a_.Val(s_.RSET)) > 0) return kSome;
-    return given_ || counted == kNone ? kNone : kUnknown;
-  }
-  void Learn() {
-    a_.Set(230, s_.RSET, KZ_SetValue());
-    given_ = true;
-    points_ = Read();
+    return given || counted == kNone ? kNone : kUnknown;
   }
 
   KZ_POLYMERSTREAM& s_;
   Assigner& a_;
-  bool& given_;
   Points points_;
+  std::optional<ProvisionalVerdicts> provisional_;
+  bool stopsOnceKnown_ = false;
 };
+
+// How a route's verdict takes effect: it puts a member back, or it stops
+// the stream.
+enum class Verdict { kPutsBack, kStops };
 
 // A selection tried over the points RSET will hold (TriedSelection). Where
 // they are not known yet, it is tried without a point and at one: where the
-// two lack alike and tell alike, either stands; else the points are learned,
-// and the trial over them stands.
+// two lack alike and tell alike, either stands; else a verdict that puts a
+// member back is reached at a point, provisionally (Refusing), and one that
+// stops the stream waits for the points (Waits).
 class TriedOverPoints {
  public:
-  TriedOverPoints(KZ_POLYMERSTREAM& s, Assigner& a, PointsAhead& points, const YWValue& selection, int assigned,
-                  const YWValue& sites) {
+  TriedOverPoints(KZ_POLYMERSTREAM& s, Assigner& a, PointsAhead& points, Verdict verdict, const YWValue& selection,
+                  int assigned, const YWValue& sites)
+      : points_(points) {
     const bool known = points.Known();
     for (const bool atPoints : {false, true})
       if (!known || points.Held() == atPoints) tried_[atPoints].emplace(s, a, selection, assigned, sites, atPoints);
-    chosen_ = known ? points.Held() : !tried_[0]->Alike(*tried_[1]) && points.Held();
+    chosen_ = known ? points.Held() : verdict == Verdict::kPutsBack;
+    const bool alike = known || tried_[0]->Alike(*tried_[1]);
+    provisional_ = !alike && verdict == Verdict::kPutsBack;
+    // A stop waits, too, for verdicts that do: what it tells beside them is
+    // what stands.
+    waits_ = !known && (!alike || points.Provisional()) && verdict == Verdict::kStops;
+    if (waits_) points.StopOnceKnown();
   }
+  // Whether the verdict waits for the points.
+  bool Waits() const { return waits_; }
   const TriedSelection& operator*() const { return *tried_[chosen_]; }
   const TriedSelection* operator->() const { return &*tried_[chosen_]; }
+  // Before a member is put back over what the selection lacks.
+  void Refusing() const {
+    if (provisional_) points_.PutBackProvisionally();
+  }
 
  private:
+  PointsAhead& points_;
   std::optional<TriedSelection> tried_[2];  // without a point, at one
   bool chosen_;
+  bool provisional_;
+  bool waits_;
 };
 
 // Stops the stream where memory ran out while trying a selection: what it
@@ -106,9 +147,10 @@ void StopWithoutMemory(KZ_POLYMERSTREAM& s, const TriedSelection& tried) {
 void RefuseCarryingNoAttribute(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option,
                                PointsAhead& points) {
   if (option.SetSize() > 0 || !s.CarriesPolymer(a)) return;
-  const TriedOverPoints tried(s, a, points, option, 0, CountedRange(count));
+  const TriedOverPoints tried(s, a, points, Verdict::kPutsBack, option, 0, CountedRange(count));
   StopWithoutMemory(s, *tried);
   if (tried->Lacking().SetSize() == 0) return;
+  tried.Refusing();
   a.Refuse(s.POLYMER_IN_STREAM, YWValue("No"),
            "POLYMER_IN_STREAM is \"%s\", but the component list's option \"POLY-ATT\" selects no attribute: "
            "nothing gives %s",
@@ -116,23 +158,25 @@ void RefuseCarryingNoAttribute(KZ_POLYMERSTREAM& s, Assigner& a, int count, cons
   if (s.CarriesPolymer(a)) a.StopOverRefusedInput();
 }
 
-// A site count of the user's, other than the option's `count`, that gives a
-// stream carrying polymer sites whose rows read attributes the selection
-// lacks (the option "POLY-ATT" within the flowsheet-wide sets, as the
-// families take it after): refused, NSITES holding `count` again. Where the
-// option's own count gives such sites, the option cannot be put back: it is
-// refused, and the stream stops (RefuseUnreadableSelection).
+// A site count of the user's, other than the option's `count`, under which
+// the rows of a stream carrying polymer read attributes the selection lacks
+// (the option "POLY-ATT" within the flowsheet-wide sets, as the families
+// take it after): those of the sites it gives, or, where it gives none, the
+// rows without sites. It is refused, NSITES holding `count` again. Where
+// the option's own count leaves the rows so, the option cannot be put back:
+// it is refused, and the stream stops (RefuseUnreadableSelection).
 void RefuseSitesWithoutTheirAttributes(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& option,
                                        PointsAhead& points) {
   const int given = a.Val(s.NSITES);
-  if (given == count || given < 1 || !s.CarriesPolymer(a)) return;
-  const TriedOverPoints tried(s, a, points, option, 0, CountedRange(given));
+  if (given == count || !s.CarriesPolymer(a)) return;
+  const TriedOverPoints tried(s, a, points, Verdict::kPutsBack, option, 0, CountedRange(given));
   StopWithoutMemory(s, *tried);
   if (tried->Lacking().SetSize() == 0) return;
+  tried.Refusing();
   a.Refuse(s.NSITES, YWValue(count),
-           "NSITES is %d, which gives the polymer sites, where the component list's option \"SITES\" gives %d, "
-           "but the attribute selection lacks %s",
-           given, count, tried->Tell(tried->Lacking()).text);
+           "NSITES is %d, which gives the polymer %s, where the component list's option \"SITES\" gives %d, but "
+           "the attribute selection lacks %s",
+           given, given >= 1 ? "sites" : "no sites", count, tried->Tell(tried->Lacking()).text);
 }
 
 // A selection of the user's within the option "POLY-ATT" keeps each
@@ -141,13 +185,15 @@ void RefuseSitesWithoutTheirAttributes(KZ_POLYMERSTREAM& s, Assigner& a, int cou
 // names. No array follows the selection itself, so the stream goes on.
 void RefuseDroppedSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option, PointsAhead& points) {
   if (!s.CarriesPolymer(a) || Assigner::Holds(s.POLYATTSEL, option)) return;
-  const TriedOverPoints tried(s, a, points, a.Val(s.POLYATTSEL), 0, a.Val(s.SITES)),
-      whole(s, a, points, option, 0, a.Val(s.SITES));
+  const TriedOverPoints tried(s, a, points, Verdict::kPutsBack, a.Val(s.POLYATTSEL), 0, a.Val(s.SITES)),
+      whole(s, a, points, Verdict::kPutsBack, option, 0, a.Val(s.SITES));
   StopWithoutMemory(s, *tried);
   StopWithoutMemory(s, *whole);
   KZ_SetValue dropped = tried->Lacking();
   dropped -= whole->Lacking();
   if (dropped.SetSize() == 0) return;
+  tried.Refusing();
+  whole.Refusing();
   a.Refuse(s.POLYATTSEL, option, "POLYATTSEL lacks %s; the component list's option \"POLY-ATT\" holds each",
            tried->Tell(dropped).text);
 }
@@ -155,17 +201,20 @@ void RefuseDroppedSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& opt
 // The family `k` of a polymer's attributes, narrowed by the user within its
 // selection, keeps each attribute of `selected`, what the statements give
 // it, that the rows read or need: one that drops any is refused, and holds
-// `selected` again.
-void RefuseDroppedReads(KZ_POLYMERSTREAM& s, Assigner& a, int k, const YWValue& selected, PointsAhead& points) {
+// `selected` again; the arrays that follow it stop the stream. True where
+// it was refused.
+bool RefuseDroppedReads(KZ_POLYMERSTREAM& s, Assigner& a, int k, const YWValue& selected, PointsAhead& points) {
   KZ_STRINGSET& family = s.*kPolymerFamilies[k].names;
-  if (!s.CarriesPolymer(a) || Assigner::Holds(family, selected)) return;
-  const TriedOverPoints tried(s, a, points, a.Val(s.POLYATTSEL), k + 1, a.Val(s.SITES));
+  if (!s.CarriesPolymer(a) || Assigner::Holds(family, selected)) return false;
+  const TriedOverPoints tried(s, a, points, Verdict::kStops, a.Val(s.POLYATTSEL), k + 1, a.Val(s.SITES));
   StopWithoutMemory(s, *tried);
+  if (tried.Waits()) return false;
   KZ_SetValue dropped = tried->LackingIn(k);
   dropped *= selected;
-  if (dropped.SetSize() == 0) return;
+  if (dropped.SetSize() == 0) return false;
   a.Refuse(family, selected, "%s lacks %s; the selection POLYATTSEL holds each", MemberPath(family, &s).text,
            tried->Tell(dropped).text);
+  return true;
 }
 
 // The rows of a stream carrying polymer read or need an attribute its
@@ -180,8 +229,9 @@ void RefuseDroppedReads(KZ_POLYMERSTREAM& s, Assigner& a, int k, const YWValue& 
 // where one was refused: the stream stops.
 bool RefuseUnreadableSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option, PointsAhead& points) {
   if (!s.CarriesPolymer(a)) return false;
-  const TriedOverPoints tried(s, a, points, a.Val(s.POLYATTSEL), kFamilies, a.Val(s.SITES));
+  const TriedOverPoints tried(s, a, points, Verdict::kStops, a.Val(s.POLYATTSEL), kFamilies, a.Val(s.SITES));
   StopWithoutMemory(s, *tried);
+  if (tried.Waits()) return false;
   KZ_SetValue ofOption = tried->Lacking();
   ofOption -= option;
   bool refused = false;
@@ -209,6 +259,22 @@ bool RefuseUnreadableSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& 
     refused = true;
   }
   return refused;
+}
+
+// The routes that stop the stream, where their verdicts waited for the
+// points, once the statements have given RSET: a family of the user's, the
+// option and the flowsheet-wide sets. What the families took then stands,
+// as arrays follow them: the stream stops.
+void RefuseUnreadAtPoints(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option, bool given) {
+  PointsAhead points(s, a, given);
+  bool refused = false;
+  for (int k = 0; k < kFamilies; ++k) {
+    YWValue selected = a.Val(s.POLYATTSEL);
+    selected *= a.Val(*(s.*kPolymerFamilies[k].flowsheetNames));
+    refused = RefuseDroppedReads(s, a, k, selected, points) || refused;
+  }
+  refused = RefuseUnreadableSelection(s, a, option, points) || refused;
+  if (refused) a.StopOverRefusedInput();
 }
 
 // A distribution point as an integer, truncated toward zero. A point that is
@@ -342,4 +408,6 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   else
     a.Derive(232, RSET, UnionFn85090544(),
              "RARRAY, which holds no point unless DISTRIBUTION is On and POLYMER_IN_STREAM Yes");
+  pointsAhead.Settle();
+  if (pointsAhead.StopVerdictsWait()) RefuseUnreadAtPoints(*this, a, option, m_pointsGiven);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kz_host_options.h"
+#include "kz_journal.h"
 #include "kz_value.h"
 #include "streams/polymer_stream.h"
 #include "support/assignment_lines.h"
@@ -159,17 +160,36 @@ TEST(PolymerStreamPointsNotKnown, ARSETLeftEmptyBuildsAndSaysWhatNoPointsDoOnEve
     }
 }
 
-// Where whether the user gave RSET decides a verdict, the stream learns it
-// as statement 230 would, by giving RSET that statement's empty set ahead
-// of its place, once a set-up; nowhere else, and not where the host shows
-// RSET holding a default assignment already.
-TEST(PolymerStreamPointsNotKnown, TheStreamGivesRSETItsEmptySetAheadOnlyWhereAVerdictDependsOnWhoGaveIt) {
+// The stream's own statements of every run of its assignments in the
+// set-up (from statement 57 to the index sets that follow them), each run's
+// lines "ordinal target kind value" in order.
+std::vector<std::vector<std::string>> StatementRuns(const KZ_ModelType* stream) {
+  std::vector<std::vector<std::string>> runs;
+  bool inStatements = false;
+  for (const JournalEntry& e : Journal::Of(JournalEntry::kAssign)) {
+    if (e.level != 0 || e.context != 0 || !e.NamesLiveObject()) continue;
+    if (e.ordinal == 1 && (runs.empty() || !runs.back().empty())) runs.emplace_back();
+    inStatements = e.ordinal >= 57;
+    if (inStatements && !runs.empty())
+      runs.back().push_back(std::to_string(e.ordinal) + " " + e.PathFrom(stream) + " " + e.value.Text());
+  }
+  return runs;
+}
+
+// Whatever the stream knows of its points, and whoever gave RSET, every run
+// of its assignments assigns its statements in ascending order, each at
+// most once for each element of its loops: statement 230 once, in its
+// place. A verdict reached over NPTSMWD's points, where the host shows a
+// RSET left empty as one never given, stands or is taken back once that
+// statement has given RSET; where it is taken back the host, which shows
+// RSET as the user's from then on, sets the stream up again.
+TEST(PolymerStreamPointsNotKnown, EveryRunAssignsTheStatementsInTheirOrderOnceEach) {
   struct Case {
     const char* what;
     PolymerOptions options;
     FactorySession::Settings given;
     bool assignedBefore;
-    int times;  // that ordinal 230 is assigned
+    size_t rounds;
   };
   const FactorySession::Settings polymer = {{"POLYMER_IN_STREAM", "Yes"}};
   auto with = [&](FactorySession::Settings more) {
@@ -178,32 +198,47 @@ TEST(PolymerStreamPointsNotKnown, TheStreamGivesRSETItsEmptySetAheadOnlyWhereAVe
   };
   const Case cases[] = {
       {"a selection the points do not decide", Selecting("ZMOM,SFLOW"), polymer, false, 1},
-      {"a member the points decide", Selecting("ZMOM,SFLOW"), with({{"POLYATTSEL", "ZMOM"}}), false, 2},
+      {"a member the points decide", Selecting("ZMOM,SFLOW"), with({{"POLYATTSEL", "ZMOM"}}), false, 1},
+      {"a site count they decide", Selecting("ZMOM,SFLOW,SZMOM"), with({{"NSITES", "2"}}), false, 1},
       {"beside a RSET left empty", Selecting("ZMOM,SFLOW"), with({{"POLYATTSEL", "ZMOM"}, {"RSET", ""}}), false, 2},
-      {"a site count", Selecting("ZMOM,SFLOW,SZMOM"), with({{"NSITES", "2"}}), false, 2},
+      {"two members beside it", Selecting("ZMOM,SFLOW,SZMOM"),
+       with({{"POLYATTSEL", "ZMOM,SZMOM"}, {"NSITES", "2"}, {"RSET", ""}}), false, 2},
+      {"a stop beside it", Selecting("SFLOW"), with({{"NSITES", "1"}, {"RSET", ""}}), false, 2},
       {"RSET assigned before", Selecting("ZMOM,SFLOW"), with({{"POLYATTSEL", "ZMOM"}}), true, 1},
       {"a RSET of points", Selecting("ZMOM,SFLOW"), with({{"POLYATTSEL", "ZMOM"}, {"RSET", "1,2"}}), false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Outcome outcome = SetUpAtPoints(c.options, c.given, c.assignedBefore);
-    EXPECT_EQ(Ordinals(outcome.assigned, 230, 230).size(), static_cast<size_t>(c.times));
-    // Learned ahead of statement 228, which runs without sites too.
-    auto first = [&](const char* ordinal) {
-      return std::find_if(outcome.assigned.begin(), outcome.assigned.end(),
-                          [&](const std::string& line) { return line.starts_with(ordinal); });
-    };
-    EXPECT_EQ(first("230 ") < first("228 "), c.times == 2);
+    PolymerSession s(c.options, {"A", "P", "S1", "S2"});
+    auto* stream = dynamic_cast<KZ_POLYMERSTREAM*>(s.model);
+    ASSERT_NE(stream, nullptr);
+    if (c.assignedBefore) {
+      KZ_Value empty(KZ_SetValue(KZ_IntSetValue("")), 1000, 0, 0);
+      stream->RSET.Assign(&empty);
+    }
+    FactorySession::Settings settings = {{"IN_F.CONNECTED", "true"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}};
+    settings.insert(settings.end(), c.given.begin(), c.given.end());
+    std::string reported;
+    s.SetUp(settings, reported);
+    EXPECT_EQ(s.sheet.RoundsRun(), c.rounds);
+    const auto runs = StatementRuns(s.model);
+    ASSERT_EQ(runs.size(), c.rounds);
+    // The first run gives RSET, whatever its verdicts; a run that stops
+    // before statement 230 does not.
+    for (size_t r = 0; r < runs.size(); ++r) {
+      const auto& run = runs[r];
+      for (size_t i = 1; i < run.size(); ++i) {
+        EXPECT_LE(std::stoi(run[i - 1]), std::stoi(run[i])) << run[i - 1] << " before " << run[i];
+        EXPECT_NE(run[i - 1], run[i]) << "twice";
+      }
+      const auto given =
+          std::count_if(run.begin(), run.end(), [](const std::string& line) { return line.starts_with("230 "); });
+      if (r == 0)
+        EXPECT_EQ(given, 1);
+      else
+        EXPECT_LE(given, 1);
+    }
   }
-  // Set up again, the stream knows who gave RSET.
-  PolymerSession s(Selecting("ZMOM,SFLOW"), {"A", "P", "S1", "S2"});
-  std::string reported;
-  ASSERT_TRUE(s.SetUp({{"IN_F.CONNECTED", "true"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}, {"POLYMER_IN_STREAM", "Yes"},
-                       {"POLYATTSEL", "ZMOM"}, {"RSET", ""}},
-                      reported));
-  EXPECT_EQ(reported, "");
-  ASSERT_TRUE(s.sheet.SetUp(s.model));
-  EXPECT_EQ(Ordinals(OwnAssignmentLines(s.sheet, s.model), 230, 230).size(), 1u);
 }
 
 }  // namespace

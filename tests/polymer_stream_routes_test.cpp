@@ -337,10 +337,52 @@ TEST(Driver, APolymerStreamsRoutesAreJudgedOverThePointsItsRSETWillHold) {
   for (const Route& route : routes) ExpectRoute(route);
 }
 
+// A site count of the user's below the option "SITES" gives the rows fewer
+// sites, or none: where the rows without sites then read what the selection
+// lacks, the count is what causes it. It is refused in one line naming
+// NSITES, and the stream builds what the option alone builds: at the
+// points of a RSET of the user's, at a feed, and without points. Zero and a
+// count below it (noted as the empty range it gives) alike; one the rows
+// read whole is taken, as one above the option's is.
+TEST(Driver, APolymerStreamsSiteCountBelowTheOptionsIsPutBackWhereTheRowsWithoutSitesReadWhatItLacks) {
+  const std::string sites = "--set ComponentList.SITES=2 ";
+  const std::string atPoints = "--set IN_F.CONNECTED=true --set DISTRIBUTION=On --set RSET=500 " + sites;
+  const std::string atFeed = "--set IN_F.CONNECTED=false --set DISTRIBUTION=On --set RSET=500 " + sites;
+  const std::string noPoints = "--set IN_F.CONNECTED=true " + sites;
+  auto noSites = [](const char* count, const std::string& lacking) {
+    return std::string("NSITES is ") + count +
+           ", which gives the polymer no sites, where the component list's option \"SITES\" gives 2, but the "
+           "attribute selection lacks " +
+           lacking;
+  };
+  const Route routes[] = {
+      {Selecting("ZMOM,SZMOM,SSFLOW", atPoints + "--set NSITES=0"),
+       {noSites("0", Read("SFLOW", {177}))},
+       Selecting("ZMOM,SZMOM,SSFLOW", atPoints),
+       Selecting("ZMOM,SFLOW,SZMOM,SSFLOW", atPoints + "--set NSITES=0")},
+      {Selecting("ZMOM,SZMOM,SSFLOW", atFeed + "--set NSITES=0"),
+       {noSites("0", Read("SFLOW", {177, 217, 219}))},
+       Selecting("ZMOM,SZMOM,SSFLOW", atFeed),
+       Selecting("ZMOM,SZMOM,SSFLOW", atPoints + "--set NSITES=3")},
+      {Selecting("SZMOM,SSFLOW", noPoints + "--set NSITES=0"),
+       {noSites("0", Read("ZMOM", {MatchTest(206, 208)}))},
+       Selecting("SZMOM,SSFLOW", noPoints),
+       Selecting("ZMOM,SZMOM,SSFLOW", noPoints + "--set NSITES=0")},
+      {Selecting("ZMOM,SZMOM,SSFLOW", atPoints + "--set NSITES=-1"),
+       {"NSITES is -1: the range 1 to -1 is empty; none are built", noSites("-1", Read("SFLOW", {177}))},
+       Selecting("ZMOM,SZMOM,SSFLOW", atPoints),
+       Selecting("ZMOM,SZMOM,SSFLOW", atPoints + "--set NSITES=1")},
+  };
+  for (const Route& route : routes) ExpectRoute(route);
+}
+
 // A user who empties RSET asks for a distribution over no points, as
 // NPTSMWD=0 does: no row of the distribution is built, and nothing reads
 // what the points would read. The two build alike and say alike, whatever
-// the stream's selection, members, sites, sensor and inlet.
+// the stream's selection, members, sites, sensor and inlet, on every host:
+// a verdict on a member reached over NPTSMWD's points, before the stream's
+// statements gave RSET, is taken back, and one that stops the stream beside
+// it is told as no points tell it.
 TEST(Driver, APolymerStreamsRSETLeftEmptyBuildsAndSaysWhatNoPointsDo) {
   const std::string connected = "--set IN_F.CONNECTED=true ";
   const std::string sensor = "--set SENSORACTIVE=Yes ";
@@ -366,10 +408,15 @@ TEST(Driver, APolymerStreamsRSETLeftEmptyBuildsAndSaysWhatNoPointsDo) {
       {"SZMOM,SSFLOW", connected + "--set ComponentList.SITES=1 --set POLYATTSEL=SZMOM", 0},
       {"SZMOM,SSFLOW", connected + "--set ComponentList.SITES=2 --set POLYATTSEL=SZMOM", 0},
       {"SZMOM", connected + "--set ComponentList.SITES=2 --set SENSORACTIVE=Yes", kRefused},
+      {"SFLOW", connected + "--set NSITES=1", kRefused},
+      {"ZMOM,SFLOW,SZMOM", connected + "--set POLYATTSEL=ZMOM,SZMOM --set NSITES=2", 0},
+      {"ZMOM,SFLOW", "--set NSITES=2", kRefused},
   };
   for (const Case& c : cases) {
     const std::string given = "--set DISTRIBUTION=On " + c.given;
-    const DriverRun leftEmpty = Drive(Selecting(c.selection, given + " --set NPTSMWD=3 --set RSET="));
+    const std::string leftEmptyRun = Selecting(c.selection, given + " --set NPTSMWD=3 --set RSET=");
+    const DriverRun leftEmpty = Drive(leftEmptyRun);
+    ExpectTheSameOutcomeOnAnyHost(leftEmptyRun, leftEmpty);
     const DriverRun none = Drive(Selecting(c.selection, given + " --set NPTSMWD=0"));
     SCOPED_TRACE(Selecting(c.selection, given));
     EXPECT_EQ(leftEmpty.exitCode, c.exitCode) << leftEmpty.output;
