@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""The benchmark program's main and table (bench/main.cpp, bench/compare.cpp)
-over benchmarks that measure or fail on purpose (fixtures/failing_benchmarks.cpp),
+"""The benchmark program's main and table (main.cpp, compare.cpp) over
+benchmarks that measure or fail on purpose (failing_benchmarks.cpp),
 each run once as CI runs them: the program exits 0 when every benchmark
 selected measured, and 1 when one could not, whether it recorded the failure
 itself or Google Benchmark ended it with an error; each failure has a line
 of its own in the table, which says why:
-  bench_exit_test.py PROGRAM
+  exit_status_test.py PROGRAM
 """
 import subprocess
 import sys
@@ -27,7 +27,7 @@ CASES = [
 ]
 
 
-class BenchExit(unittest.TestCase):
+class ExitStatus(unittest.TestCase):
     def test_each_run(self):
         with tempfile.TemporaryDirectory(prefix="bench 'exit' $x: \u00e9 ") as folder:
             for what, selected, status, names in CASES:
