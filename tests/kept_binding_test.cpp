@@ -3,9 +3,9 @@
 // the sets its owner bound it over while it fills its slot and the owner
 // keeps the binding, and as the host does otherwise. A slot bound again
 // over another array, over the same one or over one of the library's,
-// keepers that end one after the other, and an array the host makes where
-// one it released was, each leave every binding answering for its own array
-// alone.
+// keepers that end one after the other, a binding forgotten and kept again,
+// and an array the host makes where one it released was, each leave every
+// binding answering for its own array alone.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -85,8 +85,10 @@ class KeptBindings : public ::testing::Test {
     high.AddProperty(&owner, "HIGH", nullptr, KZ_DirNone, false);
     slot.AddProperty(&owner, "SLOT", nullptr, KZ_DirNone, false);
     other.AddProperty(&owner, "OTHER", nullptr, KZ_DirNone, false);
+    third.AddProperty(&owner, "THIRD", nullptr, KZ_DirNone, false);
     low.AssignUser(KZ_IntSetValue(1, 2));
     high.AssignUser(KZ_IntSetValue(3, 4));
+    middle.AssignUser(KZ_IntSetValue(5, 6));
     SetsMayChange();  // as each operation of the library's begins
   }
 
@@ -102,8 +104,10 @@ class KeptBindings : public ::testing::Test {
   KZ_GENERICMODEL owner;
   KZ_INTEGERSET low;
   KZ_INTEGERSET high;
+  KZ_INTEGERSET middle;
   KZ_Virtual<KZ_ARRAY_I<Parameter>> slot;
   KZ_Virtual<KZ_ARRAY_I<Parameter>> other;
+  KZ_Virtual<KZ_ARRAY_I<Parameter>> third;
 };
 
 // An array the driver's --fill makes: answered from the sets its owner bound
@@ -220,6 +224,69 @@ TEST_F(KeptBindings, KeepersThatEndInTurnLeaveTheOthersBindingsWhole) {
     HostLinks::FillVirtual(slot, nullptr);
     HostLinks::FillVirtual(other, nullptr);
     EXPECT_EQ(HostArray::Alive(), 0);
+  }
+}
+
+// A binding forgotten, as its slot is bound over an array of the library's,
+// kept again over its array and forgotten again: at the list's end, at its
+// head and between two others. The others answer for their own arrays
+// throughout, a look-up of the forgotten one's array ends, and once the
+// keepers end each array is the host's to answer.
+TEST_F(KeptBindings, ABindingForgottenKeptAgainAndForgottenAgainLeavesTheListWhole) {
+  const host::ScopedHostOptions options({.findAnyIndex = true});
+  struct Case {
+    const char* what;
+    int kept;       // bindings, kept in the order of the slots
+    int forgotten;  // the one forgotten twice, by that order
+  };
+  KZ_Virtual<KZ_ARRAY_I<Parameter>>* slots[] = {&slot, &other, &third};
+  KZ_Set* sets[] = {&low, &high, &middle};
+  const int inside[] = {1, 3, 5};  // an index of each set, in no other
+  for (const auto& [what, kept, forgotten] :
+       {Case{"the first of two kept, at the list's end", 2, 0}, Case{"the last of two kept, at its head", 2, 1},
+        Case{"the second of three kept, between the others", 3, 1}}) {
+    SCOPED_TRACE(what);
+    const Deadline deadline(10, "a look-up among the kept bindings did not end: their list loops");
+    auto* library = new KZ_ARRAY_I<Parameter>;
+    library->AddRef();  // the test's, beside the slot's
+    HostArray* arrays[3] = {};
+    {
+      Keeper keepers[3];
+      for (int k = 0; k < kept; ++k) {
+        arrays[k] = new HostArray;
+        arrays[k]->AddRef();  // each outlives its turns in its slot
+        HostLinks::FillVirtual(*slots[k], arrays[k]);
+        Bind(keepers[k], *slots[k], *arrays[k], *sets[k]);
+      }
+      // The others, each answered from its own set alone.
+      const auto expectOthersKept = [&](const char* when) {
+        for (int k = 0; k < kept; ++k)
+          if (k != forgotten) {
+            EXPECT_TRUE(Holds(*arrays[k], inside[k])) << when << ": slot " << k;
+            EXPECT_FALSE(Holds(*arrays[k], 9)) << when << ": slot " << k;
+            EXPECT_FALSE(Holds(*arrays[k], inside[forgotten])) << when << ": slot " << k;
+          }
+      };
+      HostArray& again = *arrays[forgotten];
+      const auto forget = [&](const char* when) {
+        HostLinks::FillVirtual(*slots[forgotten], library);
+        Bind(keepers[forgotten], *slots[forgotten], *library, *sets[forgotten]);
+        EXPECT_TRUE(Holds(again, 9)) << when << ": out of its slot, the host's to answer";
+        expectOthersKept(when);
+      };
+      forget("forgotten");
+      HostLinks::FillVirtual(*slots[forgotten], &again);
+      Bind(keepers[forgotten], *slots[forgotten], again, *sets[forgotten]);
+      EXPECT_TRUE(Holds(again, inside[forgotten])) << "kept again";
+      EXPECT_FALSE(Holds(again, 9)) << "kept again";
+      expectOthersKept("kept again");
+      forget("forgotten again");
+      for (int k = 0; k < kept; ++k) keepers[k].End();
+      for (int k = 0; k < kept; ++k) EXPECT_TRUE(Holds(*arrays[k], 9)) << "its keeper ended: slot " << k;
+    }
+    for (auto* into : slots) HostLinks::FillVirtual(*into, nullptr);
+    for (int k = 0; k < kept; ++k) EXPECT_EQ(arrays[k]->Release(), 0u) << "no binding holds it: slot " << k;
+    EXPECT_EQ(library->Release(), 0u);
   }
 }
 

@@ -1,12 +1,17 @@
 // The plug-flow rate models, ZOVPLUGRXNRATE and ZOVPLUGRXNRATECUSTOM: their
 // members, the point sets and NPOINTS, the configuration named for every
 // sub-model, and the equations in the order of emission, point by point,
-// over a configuration with reactions in two phases.
+// over a configuration with reactions in two phases; the custom form's two
+// slots filled with arrays of the host's own.
 #include <gtest/gtest.h>
 
+#include "kz_host_options.h"
+#include "reactions/zovplugrxnratecustom.h"
 #include "support/assignment_lines.h"
+#include "support/host_session.h"
 #include "support/journal_views.h"
 #include "support/rate_model_session.h"
+#include "types/elements.h"
 
 namespace {
 
@@ -240,6 +245,60 @@ TEST(PlugFlowRateModels, TheCustomFormStartsEveryCorrectionAtZero) {
   RateModelSession plain("ZOVPLUGRXNRATE", ThreeReactions(), {"A", "B"});
   ASSERT_TRUE(plain.SetUp({{"NPOINTS", "2"}}));
   EXPECT_EQ(plain.Assigned(11, "QRXNCORR("), std::vector<std::string>{});
+}
+
+// An array of the host's own, whose elements the library's factory of a
+// type makes, as the driver's --fill makes one for a slot over an array.
+class FilledArray : public KZ_BASE_I {
+ public:
+  explicit FilledArray(const char* type) : type_(type) {}
+  KZ_Type* NewElement() override { return CreateByFactory(type_); }
+
+ private:
+  const char* type_;
+};
+
+// Both slots of the custom form filled with such arrays, which keep no
+// binding of their own: each answers from the set its owner bound it over,
+// with the elements the set-up made and no other, whatever the host's Find
+// would make, and the equations stay those over the base models.
+TEST(PlugFlowRateModels, TheCustomFormsSlotsEachAnswerForTheirOwnArray) {
+  RateModelSession s("ZOVPLUGRXNRATECUSTOM", ThreeReactions(), {"A", "B"});
+  auto& custom = dynamic_cast<KZ_ZOVPLUGRXNRATECUSTOM&>(*s.model);
+  HostLinks::FillVirtual(custom.IRXNCFGMODEL, new FilledArray("ZOVRXNCFGMODEL"));
+  HostLinks::FillVirtual(custom.IRXNMODEL, new FilledArray("ZOVRXNMODEL"));
+  ASSERT_TRUE(s.sheet.SetComponents(s.model, {"A", "B"}));
+  ASSERT_TRUE(s.SetUp({{"NPOINTS", "3"}}));
+  EXPECT_EQ(s.Written(), PlugEquations(kCustomPlugRate, 3));
+  s.ExpectEveryPassAgreement();
+  struct Slot {
+    const char* name;
+    KZ_VirtualBase& slot;
+    const KZ_Set& set;
+    int elements;
+    const char* type;
+  };
+  const host::ScopedHostOptions options({.findAnyIndex = true});
+  for (const auto& [name, slot, set, elements, type] :
+       {Slot{"IRXNCFGMODEL", custom.IRXNCFGMODEL, custom.KZ_IRXNCFGMODEL_SET1, 1, "Model ZOVRXNCFGMODEL\tV7.2"},
+        Slot{"IRXNMODEL", custom.IRXNMODEL, custom.KZ_IRXNMODEL_SET1, 3, "Model ZOVRXNMODEL\tV7.2"}}) {
+    SCOPED_TRACE(name);
+    auto* array = dynamic_cast<KZ_BASE_I*>(slot.VirtualLink());
+    ASSERT_NE(array, nullptr);
+    const ArrayBinding* binding = BindingOf(*array);
+    EXPECT_NE(binding, nullptr) << "the binding its owner keeps for it";
+    if (binding) {
+      EXPECT_TRUE(binding->Positions() == 1 && &binding->Over(0) == &set) << "over its own set alone";
+    }
+    for (int i = 1; i <= elements; ++i) {
+      const std::string path = std::string(name) + "(" + std::to_string(i) + ")";
+      KZ_ModelType* made = s.At(path);
+      ASSERT_NE(made, nullptr) << path;
+      EXPECT_STREQ(made->KZ_DefaultDESCRIPTION(), type) << path;
+      EXPECT_EQ(ElementIn(*array, i), made) << path;
+    }
+    EXPECT_EQ(ElementIn(*array, elements + 1), nullptr) << "beyond its set";
+  }
 }
 
 // A count below none, or one too large to build, is refused, and the model
