@@ -9,9 +9,14 @@ include(CMakePackageConfigHelpers)
 set(TAVRELO_PACKAGE_DIR lib/cmake/Tavrelo240_1)
 
 # Installed, a library finds those it links beside it, and the driver finds
-# them, and the model library, in its lib folder.
+# them, and the model library, in its lib folder. The build tree lays them
+# out alike and is built with these run paths, which installing leaves as
+# they are: a build run path that installing rewrites is padded for the
+# longer one with empty entries, which the loader reads as the folder the
+# program runs in.
 set_target_properties(Tavrelo240_1 vlnexp Pellicon240_1 PROPERTIES INSTALL_RPATH "$ORIGIN")
 set_target_properties(vlnexp_driver PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
+set_target_properties(Tavrelo240_1 vlnexp Pellicon240_1 vlnexp_driver PROPERTIES BUILD_WITH_INSTALL_RPATH ON)
 if(NOT WIN32)
   # Each shared library carries the release it belongs to: its file is
   # libNAME.so.24.0.0.63, its SONAME, which a module linked against it loads,
