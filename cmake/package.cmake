@@ -1,5 +1,6 @@
 # What `cmake --install` installs: the library and the host's stand-ins it
-# links (lib/, the DLLs in bin/ on Windows), the driver (bin/), the headers a
+# links (lib/, the DLLs in bin/ on Windows), the driver (bin/, with the
+# driver's program that vlnexp starts beside it on Linux), the headers a
 # module that uses the library includes (include/Tavrelo240_1/, laid out as in
 # the sources; the stand-in's own, its flowsheet and journal, in
 # host/standin/) and the CMake package through which another project links it:
@@ -34,6 +35,9 @@ endif()
 install(TARGETS Tavrelo240_1 vlnexp vlnexp_standin Pellicon240_1 EXPORT Tavrelo240_1Targets
         LIBRARY DESTINATION lib ARCHIVE DESTINATION lib RUNTIME DESTINATION bin)
 install(TARGETS vlnexp_driver RUNTIME DESTINATION bin)
+if(TARGET vlnexp_launcher)
+  install(TARGETS vlnexp_launcher RUNTIME DESTINATION bin)
+endif()
 foreach(folder ${TAVRELO_FOLDERS})
   install(DIRECTORY ${folder}/ DESTINATION include/Tavrelo240_1/${folder} FILES_MATCHING PATTERN "*.h" PATTERN "*.def")
 endforeach()

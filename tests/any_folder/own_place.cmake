@@ -5,10 +5,12 @@
 # of the system's, by its full path outside the build tree BUILD_DIR (a
 # path of the tree the loader would cut at a colon in it); none is empty or
 # relative, which the loader reads from the folder the program runs in. And
-# a copy of the driver DRIVER, with the libraries of the tree that it links,
-# in the any-folder tests' folder (there.cmake), finds them and the model
-# library LIBRARY beside it (a link to it):
-#   cmake -DFILES=FILE -DBUILD_DIR=DIR -DDRIVER=FILE -DLIBRARY=FILE -DWORK_DIR=DIR -DOBJDUMP=FILE -P own_place.cmake
+# a copy of the driver DRIVER and of the program it starts, PROGRAM, with
+# the libraries of the tree that it links, in the any-folder tests' folder
+# (there.cmake), finds them and the model library LIBRARY beside it (a link
+# to it):
+#   cmake -DFILES=FILE -DBUILD_DIR=DIR -DDRIVER=FILE -DPROGRAM=FILE -DLIBRARY=FILE -DWORK_DIR=DIR -DOBJDUMP=FILE
+#         -P own_place.cmake
 
 include("${CMAKE_CURRENT_LIST_DIR}/there.cmake")
 file(REAL_PATH "${BUILD_DIR}" real_tree)
@@ -31,10 +33,12 @@ endfunction()
 file(READ "${FILES}" built)
 string(REGEX REPLACE "\n$" "" built "${built}")
 string(REPLACE "\n" ";" built "${built}")
-list(FIND built "${DRIVER}" driver_listed)
-if(driver_listed EQUAL -1)
-  message(FATAL_ERROR "${FILES} lists not every program and library the build makes: not the driver")
-endif()
+foreach(program "${DRIVER}" "${PROGRAM}")
+  list(FIND built "${program}" listed)
+  if(listed EQUAL -1)
+    message(FATAL_ERROR "${FILES} lists not every program and library the build makes: not ${program}")
+  endif()
+endforeach()
 foreach(file ${built})
   read_dynamic_section("${file}")
   foreach(tag IN LISTS run_paths)
@@ -64,10 +68,12 @@ endforeach()
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${there}/bin" "${there}/lib")
 file(COPY_FILE "${DRIVER}" "${there}/bin/vlnexp")
+get_filename_component(name "${PROGRAM}" NAME)
+file(COPY_FILE "${PROGRAM}" "${there}/bin/${name}")
 get_filename_component(libraries "${LIBRARY}" DIRECTORY)
 get_filename_component(name "${LIBRARY}" NAME)
 file(CREATE_LINK "${LIBRARY}" "${there}/lib/${name}" SYMBOLIC)
-read_dynamic_section("${DRIVER}")
+read_dynamic_section("${PROGRAM}")
 foreach(name ${needed})
   if(EXISTS "${libraries}/${name}")
     file(COPY_FILE "${libraries}/${name}" "${there}/lib/${name}")
