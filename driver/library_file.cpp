@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exit_status.h"
+#include "program_file_unknown.h"
 #include "shown_path.h"
 
 namespace {
@@ -20,11 +21,6 @@ std::vector<fs::path> ProgramFolders() {
   if (directory.empty()) return {};
   return {directory, (directory / ".." / "lib").lexically_normal()};
 }
-
-// Why the driver cannot look for a library beside its own file, as a
-// message ends.
-constexpr char kProgramFileUnknown[] =
-    "the system does not tell where this program's file is (it shows no /proc/self/exe)";
 
 // The file a library named without a folder is found in; empty for none.
 std::string FindLibrary(const std::string& name) {

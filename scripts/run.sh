@@ -20,7 +20,7 @@ else
     case $arg in --types | --version | --help | -h) type= ;; esac
   done
 fi
-"$root/scripts/build.sh" "$root/build" -- Tavrelo240_1 vlnexp_driver >&2
+"$root/scripts/build.sh" "$root/build" -- Tavrelo240_1 vlnexp_launcher >&2
 driver=$root/build/bin/vlnexp
 status=0
 "$driver" ${type:+"$type"} "$@" || status=$?

@@ -64,13 +64,15 @@ struct TempFolder {
   ~TempFolder() { std::filesystem::remove_all(path); }
 };
 
-// A copy of the driver in the folder `bin`, with links to the libraries it
-// links (not the model library) in `bin`/../lib, where it finds them.
+// A copy of the driver and of the program it starts in the folder `bin`,
+// with links to the libraries it links (not the model library) in
+// `bin`/../lib, where it finds them.
 void CopyTheDriver(const std::filesystem::path& bin) {
   namespace fs = std::filesystem;
   fs::create_directories(bin);
   fs::create_directories(bin.parent_path() / "lib");
   fs::copy_file(DriverFile(), bin / "vlnexp");
+  fs::copy_file(build_paths::DriverProgram(), bin / fs::path(build_paths::DriverProgram()).filename());
   for (const fs::path library : {build_paths::PlatformLibrary(), build_paths::SiblingLibrary()})
     fs::create_symlink(library, bin.parent_path() / "lib" / library.filename());
 }
@@ -2950,10 +2952,6 @@ InNamespaces RunInNamespaces(int kinds, bool hideProc, const std::string& comman
       refuse("the mounts cannot be made private (mount)");
     if (hideProc && (!(kinds & CLONE_NEWNS) || mount("none", "/proc", "tmpfs", 0, nullptr) != 0))
       refuse("no tmpfs can be mounted over /proc (mount)");
-    // Where /proc shows no file of its program, the loader can tell the
-    // driver's folder, which its run path names ($ORIGIN), only from
-    // LD_ORIGIN_PATH; without it, the driver would not start.
-    if (hideProc) setenv("LD_ORIGIN_PATH", std::filesystem::path(DriverFile()).parent_path().c_str(), 1);
     close(refusal[1]);
     dup2(output[1], STDOUT_FILENO);
     dup2(output[1], STDERR_FILENO);
@@ -3012,25 +3010,60 @@ std::string DriversOwnLines(const std::string& output) {
   return own;
 }
 
-// Without /proc (an empty tmpfs over it, in mounts of the driver's own) the
-// driver can neither read nor load the file it opened, nor tell where its
-// own file is: a valid library is never "no library" for what the machine
-// lacks; the driver fails (1) and says what that is. What it tells without
-// reading the file, that a folder is no library, is still the input's.
-// Built with the sanitizers, whose runtime reads its options from /proc too,
-// the driver ends by the leak check's fatal error, with that exit status:
-// there its own lines are compared alone.
-// What the driver says of the library it was given, which it opened, where
-// /proc shows it no name to read and load that file through.
+// What the driver's program itself says of the library it was given, which
+// it opened, where /proc shows it no name to read and load that file
+// through.
 std::string UnreadThroughProc() {
   return "vlnexp: cannot load " + ShownPath(TAVRELO_LIBRARY_PATH) +
          ": this system shows no /proc/self/fd: the file opened is read and loaded through it\n"
          "vlnexp: --lib PATH names the model library\n";
 }
 
+// Where the driver cannot start its program, beside its own file, it says
+// so in its own words and fails (1), whatever it was asked, never stopped by
+// the loader (127): where the system shows no /proc (an empty tmpfs over it,
+// in mounts of the driver's own), where the loader could not learn the
+// program's place, from which it finds the libraries the program links,
+// with no LD_ORIGIN_PATH to tell it; and where no program lies beside it (a
+// copy of the driver alone). Built with the sanitizers, whose runtime reads
+// its options from /proc too, the driver ends by the leak check's fatal
+// error, with that exit status: there its own lines are compared alone.
+TEST(Driver, WhereItCannotStartItsProgramItSaysSoInItsOwnWords) {
+  namespace fs = std::filesystem;
+  const TempFolder folder("vlnexp_no_program");
+  fs::copy_file(DriverFile(), folder.path / "vlnexp");
+  const std::string program = fs::path(build_paths::DriverProgram()).filename();
+  const std::string noProc = "vlnexp: no " + program +
+                             " can be looked for beside this program: the system does not tell where this "
+                             "program's file is (it shows no /proc/self/exe)\n",
+                    alone = "vlnexp: cannot start " + program + " beside this program: No such file or directory\n";
+  const std::string asked[] = {" --version", " WORKSTREAM", LibraryOption() + "--types", " --help"};
+  for (const std::string& arguments : asked) {
+    const InNamespaces ran = RunInNamespaces(CLONE_NEWNS, true, Driver() + arguments);
+    if (!ran.refused.empty()) GTEST_SKIP() << "no mounts of its own here, to hide /proc in: " << ran.refused;
+    if (ran.result.output.find("LeakSanitizer has encountered a fatal error") == std::string::npos) {
+      EXPECT_EQ(ran.result.exitCode, kFailed) << arguments << "\n" << ran.result.output;
+    }
+    EXPECT_EQ(DriversOwnLines(ran.result.output), noProc) << arguments;
+
+    const ShellResult copied = Shell("exec " + ShellQuoted(folder.path / "vlnexp") + arguments);
+    EXPECT_EQ(copied.exitCode, kFailed) << arguments << "\n" << copied.output;
+    EXPECT_EQ(copied.output, alone) << arguments;
+  }
+}
+
+// The driver's program started by itself without /proc, where the loader
+// learns its folder from LD_ORIGIN_PATH alone, can neither read nor load the
+// file it opened, nor tell where its own file is: a valid library is never
+// "no library" for what the machine lacks; the program fails (1) and says
+// what that is. What it tells without reading the file, that a folder is no
+// library, is still the input's. Under the sanitizers its own lines are
+// compared alone, as above.
 TEST(Driver, WithoutProcAValidLibraryIsNeverNoLibrary) {
   namespace fs = std::filesystem;
   const TempFolder folder("vlnexp_without_proc");
+  const fs::path program = build_paths::DriverProgram();
+  const std::string started = "LD_ORIGIN_PATH=" + ShellQuoted(program.parent_path()) + " exec " + ShellQuoted(program);
   const std::string name = fs::path(TAVRELO_LIBRARY_PATH).filename(),
                     unknown = "the system does not tell where this program's file is (it shows no /proc/self/exe)";
   const std::string unread = UnreadThroughProc();
@@ -3053,7 +3086,7 @@ TEST(Driver, WithoutProcAValidLibraryIsNeverNoLibrary) {
   };
   for (const Case& c : cases) {
     const InNamespaces ran =
-        RunInNamespaces(CLONE_NEWNS, true, "cd " + ShellQuoted(folder.path) + " && " + Driver() + c.arguments);
+        RunInNamespaces(CLONE_NEWNS, true, "cd " + ShellQuoted(folder.path) + " && " + started + c.arguments);
     if (!ran.refused.empty()) GTEST_SKIP() << "no mounts of its own here, to hide /proc in: " << ran.refused;
     if (ran.result.output.find("LeakSanitizer has encountered a fatal error") == std::string::npos) {
       EXPECT_EQ(ran.result.exitCode, c.exitCode) << c.arguments << "\n" << ran.result.output;
@@ -3063,18 +3096,19 @@ TEST(Driver, WithoutProcAValidLibraryIsNeverNoLibrary) {
 }
 
 // A /proc whose self leads to another process's folder, each of whose
-// descriptors holds another library (FAILING_TYPES, of three types), as
-// where the number a /proc gives this process is another's: the name the
-// driver would read and load its library through leads to another file than
-// the one it opened, and it loads none, as where /proc shows no name at all
-// (1). Under the sanitizers, whose runtime reads this /proc too, its own
-// lines are compared alone, as without /proc.
+// descriptors holds another library (FAILING_TYPES, of three types), its exe
+// the driver's file, as where the number a /proc gives this process is
+// another's: the name the driver would read and load its library through
+// leads to another file than the one it opened, and it loads none, as where
+// /proc shows no name at all (1). Under the sanitizers, whose runtime reads
+// this /proc too, its own lines are compared alone, as without /proc.
 TEST(Driver, LoadsNoOtherFileWhereProcNamesAnotherProcesssDescriptor) {
   namespace fs = std::filesystem;
   const TempFolder other("vlnexp_other_process");
   fs::create_directories(other.path / "fd");
   for (int descriptor = 0; descriptor < 100; ++descriptor)
     fs::create_symlink(FAILING_TYPES_PATH, other.path / "fd" / std::to_string(descriptor));
+  fs::create_symlink(DriverFile(), other.path / "exe");
   const std::string self = "ln -s " + ShellQuoted(".." + other.path.string()) + " /proc/self && ";
   for (const char* arguments : {"--types", "WORKSTREAM"}) {
     const InNamespaces ran = RunInNamespaces(CLONE_NEWNS, true, self + Driver() + LibraryOption() + arguments);

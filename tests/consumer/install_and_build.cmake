@@ -34,7 +34,7 @@ foreach(library Tavrelo240_1 vlnexp Pellicon240_1)
   endif()
 endforeach()
 # What is installed carries no symbol table: only the dynamic symbols.
-foreach(file lib/libTavrelo240_1.so lib/libvlnexp.so lib/libPellicon240_1.so bin/vlnexp)
+foreach(file lib/libTavrelo240_1.so lib/libvlnexp.so lib/libPellicon240_1.so bin/vlnexp bin/vlnexp-driver)
   run("reading ${file}" ${OBJDUMP} -t ${prefix}/${file})
   if(NOT output MATCHES "SYMBOL TABLE:\nno symbols")
     message(FATAL_ERROR "the installed ${file} carries a symbol table")

@@ -29,6 +29,7 @@ const char* Built(const char* path) {
 namespace build_paths {
 const char* Library() { return Built(BUILT_LIBRARY); }
 const char* Driver() { return Built(BUILT_DRIVER); }
+const char* DriverProgram() { return Built(BUILT_DRIVER_PROGRAM); }
 const char* PlatformLibrary() { return Built(BUILT_PLATFORM_LIBRARY); }
 const char* SiblingLibrary() { return Built(BUILT_SIBLING_LIBRARY); }
 const char* DataFactory() { return Built(BUILT_DATA_FACTORY); }

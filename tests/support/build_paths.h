@@ -8,6 +8,7 @@
 namespace build_paths {
 const char* Library();           // the model library
 const char* Driver();            // the host driver
+const char* DriverProgram();     // the driver's program, which the driver starts beside it
 const char* PlatformLibrary();   // the platform's library, which the driver links
 const char* SiblingLibrary();    // the sibling library, which the driver links
 const char* DataFactory();       // a library whose factory symbol is data
