@@ -47,7 +47,7 @@ TAVRELO_API void ForgetTold(const KZ_Containable& owner);
 // rests on what is not known yet. Tell gives the host what waits; Drop
 // forgets it; one that ends with messages waiting tells them. A message no
 // memory can be had for, and a stop, are told at once.
-class TAVRELO_API HeldMessages {
+class HeldMessages {
  public:
   HeldMessages();
   ~HeldMessages();

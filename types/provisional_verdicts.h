@@ -11,17 +11,17 @@
 
 class ProvisionalVerdicts {
  public:
-  TAVRELO_API explicit ProvisionalVerdicts(Assigner& a);
-  TAVRELO_API ~ProvisionalVerdicts();
+  explicit ProvisionalVerdicts(Assigner& a);
+  ~ProvisionalVerdicts();
   ProvisionalVerdicts(const ProvisionalVerdicts&) = delete;
   ProvisionalVerdicts& operator=(const ProvisionalVerdicts&) = delete;
 
   // The verdicts stand: what waits is told.
-  TAVRELO_API void Stand();
+  void Stand();
   // The verdicts are taken back: each value put back holds what it showed
   // before again, its refusal forgotten, and what waits is dropped. What the
   // run built on them stands no more: the caller stops the instance.
-  TAVRELO_API void TakeBack();
+  void TakeBack();
 
  private:
   friend class Assigner;
