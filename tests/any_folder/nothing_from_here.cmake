@@ -10,17 +10,7 @@
 #         -P nothing_from_here.cmake
 
 include("${CMAKE_CURRENT_LIST_DIR}/there.cmake")
-
-# The names of the libraries `file` needs, in `needed`.
-function(read_needed file)
-  execute_process(COMMAND ${OBJDUMP} -p "${file}" OUTPUT_VARIABLE dynamic ERROR_VARIABLE dynamic RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${file} cannot be read (${status}):\n${dynamic}")
-  endif()
-  string(REGEX MATCHALL "\n  NEEDED +[^\n]*" names "${dynamic}")
-  string(REGEX REPLACE "\n  NEEDED +" "" names "${names}")
-  set(needed "${names}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/dynamic_section.cmake")
 
 # Every library needed, by name, from the three files on.
 get_filename_component(libraries "${LIBRARY}" DIRECTORY)
@@ -28,7 +18,7 @@ set(names)
 set(files "${DRIVER}" "${PROGRAM}" "${LIBRARY}")
 while(files)
   list(POP_FRONT files file)
-  read_needed("${file}")
+  read_dynamic_section("${file}")
   foreach(name IN LISTS needed)
     list(FIND names "${name}" seen)
     if(NOT seen EQUAL -1)
